@@ -1,0 +1,109 @@
+#include "base/number_text.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace Orvane {
+namespace {
+
+std::size_t SkipSign(std::u16string_view text, std::size_t at) {
+    return at < text.size() && (text[at] == u'+' || text[at] == u'-') ? at + 1 : at;
+}
+
+std::size_t SkipDigits(std::u16string_view text, std::size_t at) {
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    return at;
+}
+
+std::size_t NumberLength(std::u16string_view text) {
+    const auto start = SkipSign(text, 0);
+    auto end = SkipDigits(text, start);
+    const bool hasPoint = end < text.size() && text[end] == u'.';
+    if (hasPoint) end = SkipDigits(text, end + 1);
+    if (end - start == (hasPoint ? 1 : 0)) return 0;
+
+    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
+        const auto exponentStart = SkipSign(text, end + 1);
+        if (const auto exponentEnd = SkipDigits(text, exponentStart); exponentEnd > exponentStart) return exponentEnd;
+    }
+    return end;
+}
+
+std::optional<double> ToDouble(std::u16string_view number, char* buffer) {
+    if (number.starts_with(u'+')) number.remove_prefix(1);
+    const char* end = std::ranges::transform(number, buffer, [](char16_t unit) { return static_cast<char>(unit); }).out;
+    double value = 0;
+    if (std::from_chars(buffer, end, value).ec != std::errc{}) return std::nullopt;
+    return value;
+}
+
+bool IsWhiteSpace(char16_t unit) {
+    return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
+}
+
+/// None unless the magnitude fits 32 bits.
+template <unsigned Base>
+std::optional<std::int64_t> ReadInteger(std::u16string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    const bool negative = text.starts_with(u'-');
+    text.remove_prefix(SkipSign(text, 0));
+    if (Base == 16 && text.size() > 2 && (text.starts_with(u"0x") || text.starts_with(u"0X")) && HexDigitValue(text[2]))
+        text.remove_prefix(2);
+
+    std::int64_t magnitude = 0;
+    std::size_t count = 0;
+    for (; count < text.size(); ++count) {
+        const auto digit = HexDigitValue(text[count]).value_or(Base);
+        if (digit >= Base) break;
+        magnitude = magnitude * Base + digit;
+        if (magnitude > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    }
+    if (count == 0) return std::nullopt;
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::uint32_t> ToTwosComplement(std::optional<std::int64_t> value) {
+    if (!value) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
+}
+
+} // namespace
+
+LeadingNumber ReadLeadingNumber(std::u16string_view text) {
+    const auto length = NumberLength(text);
+    if (length == 0) return {};
+
+    const auto number = text.substr(0, length);
+    if (std::array<char, 64> buffer; length <= buffer.size()) return {ToDouble(number, buffer.data()), length};
+    std::string buffer(length, '\0');
+    return {ToDouble(number, buffer.data()), length};
+}
+
+std::optional<double> ParseDouble(std::u16string_view text) {
+    const auto number = ReadLeadingNumber(text);
+    return number.length == text.size() ? number.value : std::nullopt;
+}
+
+std::optional<std::int32_t> ParseInt(std::u16string_view text) {
+    const auto value = ReadInteger<10>(text);
+    if (!value || !std::in_range<std::int32_t>(*value)) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+std::optional<std::uint32_t> ParseUInt(std::u16string_view text) {
+    return ToTwosComplement(ReadInteger<10>(text));
+}
+
+std::optional<std::uint32_t> ParseHex(std::u16string_view text) {
+    return ToTwosComplement(ReadInteger<16>(text));
+}
+
+} // namespace Orvane

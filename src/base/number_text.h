@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Reads numbers the same way on every platform, whatever the locale.
+
+namespace Orvane {
+
+struct LeadingNumber {
+    /// None when the text starts with no number, or with one that a double cannot hold.
+    std::optional<double> value;
+    /// The units that the number takes, also when it is out of range; 0 when there is none.
+    std::size_t length = 0;
+};
+
+/// The longest number that the text starts with: an optional sign, digits with at most one ".", and an optional
+/// exponent. Blanks are not skipped.
+LeadingNumber ReadLeadingNumber(std::u16string_view text);
+
+/// The whole text as one such number.
+std::optional<double> ParseDouble(std::u16string_view text);
+
+// These three skip white space, take a sign, and ignore what follows the digits. They give none without a digit and
+// for a value out of range. The unsigned ones give the two's complement of a negative number.
+std::optional<std::int32_t> ParseInt(std::u16string_view text);
+std::optional<std::uint32_t> ParseUInt(std::u16string_view text);
+/// Also takes a leading "0x" or "0X".
+std::optional<std::uint32_t> ParseHex(std::u16string_view text);
+
+} // namespace Orvane

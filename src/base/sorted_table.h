@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+
+namespace Orvane {
+
+/// A constant table of names in strictly ascending order, in which a name's id is its position. A row is the name
+/// itself or a record with a member `name`. A table that is out of order does not compile.
+///
+/// Millions of names are looked up in an import, so the compiler also builds a hash index over the rows.
+template <typename Row, std::size_t Count>
+class SortedTable {
+public:
+    consteval explicit SortedTable(const std::array<Row, Count>& rows) : rows_(rows) {
+        slots_.fill(FreeSlot);
+        for (std::uint16_t id = 0; id < Count; ++id) {
+            if (id > 0 && Name(id - 1U) >= Name(id)) throw std::logic_error("The table is not sorted.");
+            auto slot = FirstSlot(Name(id));
+            while (slots_[slot] != FreeSlot)
+                slot = NextSlot(slot);
+            slots_[slot] = id;
+        }
+    }
+
+    /// The id of exactly this name, as an integer or an enumeration.
+    template <typename Id = std::size_t>
+    constexpr std::optional<Id> Find(std::u16string_view name) const {
+        for (auto slot = FirstSlot(name); slots_[slot] != FreeSlot; slot = NextSlot(slot)) {
+            const auto candidate = Name(slots_[slot]);
+            if (std::equal(name.begin(), name.end(), candidate.begin(), candidate.end()))
+                return static_cast<Id>(slots_[slot]);
+        }
+        return std::nullopt;
+    }
+
+    constexpr const Row* FindRow(std::u16string_view name) const {
+        const auto id = Find(name);
+        return id ? &rows_[*id] : nullptr;
+    }
+
+    /// The id of a name that is written in the code: a misspelt one does not compile.
+    template <typename Id = std::size_t>
+    consteval Id IdOf(std::u16string_view name) const {
+        if (const auto id = Find<Id>(name)) return *id;
+        throw std::logic_error("The name is not in the table.");
+    }
+
+    template <typename Id>
+    constexpr const Row& operator[](Id id) const {
+        return rows_[static_cast<std::size_t>(id)];
+    }
+
+    constexpr auto begin() const { return rows_.begin(); }
+    constexpr auto end() const { return rows_.end(); }
+    static constexpr std::size_t size() { return Count; }
+
+private:
+    static constexpr std::size_t SlotCount = std::bit_ceil(4 * Count);
+    static constexpr std::uint16_t FreeSlot = 0xFFFF;
+    static_assert(Count < FreeSlot);
+
+    constexpr std::u16string_view Name(std::size_t id) const {
+        if constexpr (std::is_same_v<Row, std::u16string_view>)
+            return rows_[id];
+        else
+            return rows_[id].name;
+    }
+
+    // Only the length and the last units are hashed: long names are URIs, which differ at their ends.
+    static constexpr std::size_t FirstSlot(std::u16string_view name) {
+        constexpr std::size_t HashedUnits = 4;
+        auto hash = name.size();
+        for (const char16_t unit : name.substr(name.size() - std::min(name.size(), HashedUnits)))
+            hash = hash * 31 + unit;
+        return hash % SlotCount;
+    }
+
+    static constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % SlotCount; }
+
+    std::array<Row, Count> rows_;
+    std::array<std::uint16_t, SlotCount> slots_{};
+};
+
+template <typename Row = std::u16string_view, std::size_t Count>
+consteval SortedTable<Row, Count> MakeSortedTable(const std::type_identity_t<Row> (&rows)[Count]) {
+    return SortedTable<Row, Count>(std::to_array(rows));
+}
+
+} // namespace Orvane

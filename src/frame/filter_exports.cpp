@@ -1,0 +1,4 @@
+#include "frame/boundary.h"
+
+static_assert(sizeof(FilterParameters) == 514);
+static_assert(sizeof(FilterInfo) == 56);
