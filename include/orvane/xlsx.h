@@ -216,7 +216,7 @@ ORVANE_API OrvaneStatus ValidateFormula(const OrvaneChar* formula, uint32_t* err
 ORVANE_API HGLOBAL GetSupportedNumberFormats(void);
 
 /* Ordinal 16. Checks a number-format code and tells where it goes wrong.
- * Answers OK with position 0, SYNTAX_ERROR, or FAILED for a null pointer. */
+ * Answers OK with position 0, SYNTAX_ERROR, OUT_OF_MEMORY, or FAILED for a null pointer. */
 ORVANE_API OrvaneStatus ValidateNumberFormat(const OrvaneChar* code, uint32_t* errorPosition);
 
 #ifdef __cplusplus

@@ -1,0 +1,68 @@
+#include "numfmt/engine.h"
+
+#include "base/number_text.h"
+#include "base/status.h"
+#include "numfmt/general_formatter.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Orvane {
+namespace {
+
+void AppendValue(std::u16string& out, double value, const NumberFormat* format) {
+    if (format) return format->Format(out, value);
+    FormatGeneral(out, value);
+}
+
+} // namespace
+
+NumberFormatEngine& NumberFormatEngine::Instance() {
+    static NumberFormatEngine engine;
+    return engine;
+}
+
+const NumberFormat* NumberFormatEngine::Resolve(std::u16string_view code) {
+    if (code.empty()) return nullptr;
+    if (const auto cached = parseCache_.find(code); cached != parseCache_.end()) return &cached->second;
+
+    try {
+        const auto parsed = ParseNumberFormat(code);
+        if (!locale_) locale_ = ReadUserLocale();
+        return &parseCache_.try_emplace(std::u16string(code), parsed, *locale_).first->second;
+    } catch (const NumberFormatSyntaxError&) {
+        return nullptr;
+    }
+}
+
+void NumberFormatEngine::Reset(std::optional<UserLocale> locale) {
+    ClearParseCache();
+    locale_ = std::move(locale);
+}
+
+const NumberFormat* ResolveNumberFormat(std::u16string_view code) {
+    return NumberFormatEngine::Instance().Resolve(code);
+}
+
+void ClearNumberFormatParseCache() noexcept {
+    NumberFormatEngine::Instance().ClearParseCache();
+}
+
+std::u16string FormatValue(double value, std::u16string_view code, bool rejectNonFinite) {
+    if (rejectNonFinite && !std::isfinite(value)) Fail(FilterStatus::EvaluationFailed);
+    std::u16string text;
+    AppendValue(text, value, ResolveNumberFormat(code));
+    return text;
+}
+
+void FormatCellValue(std::u16string& out, std::u16string_view text, const NumberFormat* format) {
+    if (const auto value = ParseDouble(text)) return AppendValue(out, *value, format);
+    out += text;
+}
+
+std::u16string ToHostNumberFormat(std::u16string_view code) {
+    const auto* format = ResolveNumberFormat(code);
+    return format ? format->HostForm() : std::u16string();
+}
+
+} // namespace Orvane

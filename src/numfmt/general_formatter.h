@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace Orvane {
+
+/// Appends the value in the general format: as "%.10g" writes it in the "C" locale.
+void FormatGeneral(std::u16string& out, double value);
+
+} // namespace Orvane
