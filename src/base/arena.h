@@ -21,6 +21,13 @@ public:
     }
 
     template <typename T>
+    std::span<T> MakeArray(std::size_t count) {
+        T* items = Allocate<T>(count);
+        std::uninitialized_value_construct_n(items, count);
+        return {items, count};
+    }
+
+    template <typename T>
     std::span<T> Copy(std::span<const T> items) {
         T* copy = Allocate<T>(items.size());
         std::uninitialized_copy(items.begin(), items.end(), copy);

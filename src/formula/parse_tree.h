@@ -23,8 +23,8 @@ struct FunctionRecord;
 inline constexpr std::size_t MaximumNesting = 256;
 
 /// A 0-based position in a formula's text.
-using TextPosition = std::ptrdiff_t;
-inline constexpr TextPosition NoPosition = -1;
+using TextPosition = std::size_t;
+inline constexpr TextPosition NoPosition = std::u16string_view::npos;
 
 /// Each is named after its node's type.
 enum class ParseTreeNodeKind : std::uint8_t {
@@ -45,6 +45,10 @@ struct ParseTreeNode {
     ParseTreeNodeKind kind = ParseTreeNodeKind::Formula;
     /// Where the node starts, the operators in front of it included.
     TextPosition position = NoPosition;
+
+    bool IsCellReference() const {
+        return kind == ParseTreeNodeKind::SingleCellRef || kind == ParseTreeNodeKind::RangeCellRef;
+    }
 
     /// The node is a T.
     template <typename T>
@@ -89,6 +93,12 @@ struct Formula : Operand {
 
     /// In text order. Operands and operators alternate only in a valid formula: `(1)(2)` scans too.
     std::span<const ParseTreeNode* const> children;
+
+    bool HasOperator(OperatorId id) const {
+        return std::ranges::any_of(children, [id](const ParseTreeNode* child) {
+            return child->kind == Operator::Kind && child->As<Operator>().id == id;
+        });
+    }
 };
 
 struct Function : Operand {
@@ -139,6 +149,11 @@ struct SingleCellRef : CellReference {
 
 enum class RangeCellRefDirection : std::uint8_t { None, Above, Below, Left, Right };
 
+constexpr std::u16string_view DirectionWord(RangeCellRefDirection direction) {
+    constexpr std::u16string_view Words[] = {u"", u"ABOVE", u"BELOW", u"LEFT", u"RIGHT"};
+    return Words[static_cast<std::size_t>(direction)];
+}
+
 struct RangeCellRef : CellReference {
     static constexpr auto Kind = ParseTreeNodeKind::RangeCellRef;
 
@@ -158,6 +173,10 @@ struct NumericalConstant : Operand {
     /// As written, but with a "0" before a leading point.
     std::u16string_view text;
 };
+
+constexpr std::u16string_view LogicalText(bool value) {
+    return value ? u"TRUE" : u"FALSE";
+}
 
 struct LogicalConstant : Operand {
     static constexpr auto Kind = ParseTreeNodeKind::LogicalConstant;

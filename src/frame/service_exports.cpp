@@ -1,7 +1,27 @@
 #include "frame/boundary.h"
+#include "frame/formula_workers.h"
 #include "frame/number_format_workers.h"
 
 using namespace Orvane;
+
+OrvaneStatus GetFormulaInputCells(uint32_t cell, const OrvaneChar* formula, uint32_t columns, uint32_t rows,
+                                  uint32_t** out) {
+    return ToHost(FormulaWorkers::GetFormulaInputCells(cell, FromHost(formula), columns, rows, out));
+}
+
+OrvaneStatus ConvertFormula(const OrvaneChar* formula, uint32_t cell, uint32_t columns, uint16_t direction, BSTR* out) {
+    return ToHost(FormulaWorkers::ConvertFormula(FromHost(formula), cell, columns, direction, out));
+}
+
+OrvaneStatus UpdateCellReferences(const OrvaneChar* formula, uint32_t cell, uint32_t columns, uint32_t fromCell,
+                                  uint32_t toCell, int32_t insert, BSTR* out) {
+    return ToHost(
+        FormulaWorkers::UpdateCellReferences(FromHost(formula), cell, columns, fromCell, toCell, insert != 0, out));
+}
+
+OrvaneStatus ValidateFormula(const OrvaneChar* formula, uint32_t* errorPosition, uint32_t mode) {
+    return ToHost(FormulaWorkers::ValidateFormula(FromHost(formula), errorPosition, mode));
+}
 
 HGLOBAL GetSupportedNumberFormats() {
     return ListSupportedNumberFormats();

@@ -1,0 +1,200 @@
+#include "formula/printer.h"
+
+#include "base/status.h"
+#include "formula/operand_finder.h"
+#include "formula/tokenizer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Orvane::ExcelFormulas {
+namespace {
+
+/// The scanner sees these as structure, or they end its search for a sheet's name.
+constexpr bool BreaksBareName(char16_t unit) {
+    return IsOperatorChar(unit) || IsOneOf<u'"', u'\'', u'(', u')', u'{', u'}', u'[', u'!'>(unit);
+}
+
+class Printer {
+public:
+    Printer(std::u16string& out, BaseCell base, ReferenceStyle style) : out_(out), base_(base), style_(style) {}
+
+    void WriteChildren(const Formula& group) {
+        for (const auto* child : group.children) {
+            if (const auto* infix = child->AsIf<Operator>())
+                out_ += OperatorSymbol(infix->id);
+            else
+                WriteOperand(child->As<Operand>(), true);
+        }
+    }
+
+private:
+    /// `nested` is false where commas or a call's parentheses already set the operand apart.
+    void WriteOperand(const Operand& operand, bool nested) {
+        if (!operand.signs.empty()) out_ += operand.signs;
+        WriteBody(operand, nested);
+        if (operand.percentCount > 0) out_.append(operand.percentCount, u'%');
+    }
+
+    void WriteBody(const Operand& operand, bool nested) {
+        switch (operand.kind) {
+        case Formula::Kind: return WriteGroup(operand.As<Formula>(), nested);
+        case Function::Kind: return WriteFunction(operand.As<Function>());
+        case Name::Kind: return WriteName(operand.As<Name>());
+        case NumericalConstant::Kind: return Write(operand.As<NumericalConstant>().text);
+        case LogicalConstant::Kind: return Write(LogicalText(operand.As<LogicalConstant>().value));
+        case ErrorConstant::Kind: return Write(ErrorConstantTable[operand.As<ErrorConstant>().id]);
+        case StringConstant::Kind: return WriteString(operand.As<StringConstant>());
+        case ArrayConstant::Kind: return WriteArray(operand.As<ArrayConstant>());
+        default: return WriteReference(operand.As<CellReference>());
+        }
+    }
+
+    void WriteGroup(const Formula& group, bool nested) {
+        const bool wouldMerge = nested ? group.children.size() > 1 : group.HasOperator(OperatorId::Union);
+        const bool parenthesised = wouldMerge || group.HasUnaryOperators();
+        if (parenthesised) out_ += u'(';
+        WriteChildren(group);
+        if (parenthesised) out_ += u')';
+    }
+
+    void WriteFunction(const Function& function) {
+        out_ += function.name;
+        out_ += u'(';
+        for (std::size_t index = 0; index < function.arguments.size(); ++index) {
+            if (index > 0) out_ += u',';
+            WriteOperand(*function.arguments[index], false);
+        }
+        out_ += u')';
+    }
+
+    void WriteName(const Name& name) {
+        if (name.workbook.empty()) return WriteWord(name.name);
+        out_ += name.workbook;
+        out_ += u'!';
+        out_ += name.name;
+    }
+
+    void WriteString(const StringConstant& string) {
+        out_ += u'"';
+        WriteDoubling(string.text, u'"');
+        out_ += u'"';
+    }
+
+    void WriteArray(const ArrayConstant& array) {
+        out_ += u'{';
+        for (std::size_t index = 0; index < array.elements.size(); ++index) {
+            if (index > 0) out_ += index % array.columnCount == 0 ? u';' : u',';
+            WriteOperand(*array.elements[index], false);
+        }
+        out_ += u'}';
+    }
+
+    void WriteReference(const CellReference& reference) {
+        if (reference.invalid) return Write(ErrorConstantTable[ErrorConstantID::Reference]);
+        if (!reference.prefix) return WriteAddress(reference);
+        if (TryWriteBare(reference)) return;
+
+        const auto& prefix = *reference.prefix;
+        out_ += u'\'';
+        if (!prefix.workbook.empty()) {
+            out_ += u'[';
+            WriteDoubling(prefix.workbook, u'\'');
+            out_ += u']';
+        }
+        WriteDoubling(prefix.sheet, u'\'');
+        if (!prefix.secondSheet.empty()) {
+            out_ += u':';
+            WriteDoubling(prefix.secondSheet, u'\'');
+        }
+        out_ += u"'!";
+        WriteAddress(reference);
+    }
+
+    /// Writes the reference without quotes, if it then scans back as the same. One with a workbook is always quoted,
+    /// and a bare range of sheets reads as a name and a range operator.
+    bool TryWriteBare(const CellReference& reference) {
+        const auto& [workbook, sheet, secondSheet] = *reference.prefix;
+        if (ContinuesWord() || !workbook.empty() || !secondSheet.empty() || std::ranges::any_of(sheet, BreaksBareName))
+            return false;
+
+        const auto start = out_.size();
+        out_ += sheet;
+        out_ += u'!';
+        WriteAddress(reference);
+
+        scratch_.Clear();
+        const auto found = OperandFinder(out_, scratch_, style_).FindOperand(start, out_.size());
+        if (found && found.node->IsCellReference() && found.end == out_.size()) return true;
+        out_.resize(start);
+        return false;
+    }
+
+    /// A bare sheet name may hold "/", so behind "Rate/" it would swallow the name.
+    bool ContinuesWord() {
+        const auto wordEnd = std::exchange(wordEnd_, NoPosition);
+        return wordEnd != NoPosition && std::ranges::none_of(std::u16string_view(out_).substr(wordEnd), BreaksBareName);
+    }
+
+    void WriteAddress(const CellReference& reference) {
+        if (const auto* single = reference.AsIf<SingleCellRef>()) return WriteAddress(single->address);
+
+        const auto& range = reference.As<RangeCellRef>();
+        if (range.direction != RangeCellRefDirection::None) return WriteWord(DirectionWord(range.direction));
+        WriteAddress(range.first);
+        out_ += u':';
+        WriteAddress(range.second);
+    }
+
+    void WriteAddress(const CellAddress& address) {
+        const auto cell = address.ResolveCell(base_);
+        if (!cell) Fail(FilterStatus::BadReference);
+
+        if (style_ == ReferenceStyle::R1C1) {
+            WriteR1C1Part(u'R', address.row.absolute, cell->row, base_.row);
+            WriteR1C1Part(u'C', address.column.absolute, cell->column, base_.column);
+        } else {
+            if (address.column.absolute) out_ += u'$';
+            out_ += ColumnLetters(cell->column);
+            if (address.row.absolute) out_ += u'$';
+            AppendInteger(out_, std::int64_t{cell->row} + 1);
+        }
+    }
+
+    void WriteR1C1Part(char16_t letter, bool absolute, std::int64_t position, std::int64_t origin) {
+        out_ += letter;
+        if (absolute) return AppendInteger(out_, position + 1);
+        out_ += u'[';
+        AppendInteger(out_, position - origin);
+        out_ += u']';
+    }
+
+    void WriteWord(std::u16string_view word) {
+        out_ += word;
+        wordEnd_ = out_.size();
+    }
+
+    void WriteDoubling(std::u16string_view text, char16_t quote) {
+        for (const char16_t unit : text) {
+            if (unit == quote) out_ += quote;
+            out_ += unit;
+        }
+    }
+
+    void Write(std::u16string_view text) { out_ += text; }
+
+    std::u16string& out_;
+    BaseCell base_;
+    ReferenceStyle style_;
+    /// Behind the last name or range word, until a sheet prefix follows.
+    TextPosition wordEnd_ = NoPosition;
+    ParseTree scratch_;
+};
+
+} // namespace
+
+void AppendFormula(std::u16string& out, const ParseTree& tree, BaseCell base, ReferenceStyle style) {
+    Printer(out, base, style).WriteChildren(tree.root);
+}
+
+} // namespace Orvane::ExcelFormulas
