@@ -36,6 +36,7 @@ private:
     std::vector<Field> fields_;
     /// The milliseconds in the last place of the longest fraction of a second.
     std::int64_t resolution_ = 1;
+    /// Also set by what a mere duration lacks: the hour on a clock, AM and PM.
     bool needsDate_ = false;
     bool twelveHourClock_ = false;
 };

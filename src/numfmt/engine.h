@@ -39,7 +39,7 @@ const NumberFormat* ResolveNumberFormat(std::u16string_view code);
 
 void ClearNumberFormatParseCache() noexcept;
 
-/// With `rejectNonFinite`, NaN and the infinities fail with EvaluationFailed; otherwise they show as "nan" and "inf".
+/// With `rejectNonFinite`, NaN and the infinities fail with EvaluationFailed instead of showing as "nan" or "inf".
 std::u16string FormatValue(double value, std::u16string_view code, bool rejectNonFinite);
 
 /// Appends a cell's value text: formatted when the whole of it is a number, else as it is. A null format is the general

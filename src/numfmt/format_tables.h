@@ -12,7 +12,7 @@ struct NumberFormatEntry {
     std::u16string_view code;
 };
 
-/// The codes that a workbook may use without defining them.
+/// The codes that a workbook may use without defining them. The backslash in 13 avoids a trigraph.
 inline constexpr auto BuiltInNumberFormatTable = std::to_array<NumberFormatEntry>({
     {1, u"0"},         {2, u"0.00"},      {3, u"#,##0"},        {4, u"#,##0.00"},    {9, u"0%"},
     {10, u"0.00%"},    {11, u"0.00E+00"}, {12, u"# ?/?"},       {13, u"# ?\?/??"},   {14, u"mm-dd-yy"},

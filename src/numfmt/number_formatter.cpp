@@ -75,6 +75,7 @@ NumberFormatter::NumberFormatter(const NumberFormatSection& section) {
     scalingSeparators_ = static_cast<std::size_t>(behindScaling - behind);
     percentSigns_ = static_cast<std::size_t>(std::ranges::count_if(section, Is<PercentFragment>));
 
+    // The first separator decides on grouping, unless it is one of those.
     const auto point = std::ranges::find_if(section, Is<DecimalPointFragment>);
     const auto separator = std::ranges::find_if(section, Is<ThousandsSeparatorFragment>);
     grouping_ = separator < point && separator != behind;

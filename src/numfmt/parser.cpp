@@ -163,6 +163,7 @@ private:
         }
     }
 
+    /// Reads all adjacent runs, so a time may have "#" and "?" behind a "0".
     void ReadDigitPlaceholders() {
         while (!AtEnd() && std::u16string_view(u"0#?").find(PeekChar()) != code_.npos) {
             const char16_t symbol = PeekChar();
@@ -205,6 +206,7 @@ private:
         Append(AMPMFragment{shortForm});
     }
 
+    /// A "b" that ends the code is accepted, and means nothing.
     void ReadCalendarId() {
         ++position_;
         if (ConsumeIf(u'1')) return Append(TimeFormatFragment{TimeUnit::B1});

@@ -18,8 +18,6 @@ struct UserLocale {
     /// The first character of the short date format that stands for no part of the date.
     char16_t dateSeparator = u'/';
     char16_t decimalPoint = u'.';
-
-    bool operator==(const UserLocale&) const = default;
 };
 
 /// The user's settings as they are now. What cannot be read keeps its default. The locale of the process is the

@@ -1,0 +1,253 @@
+#include "numfmt/engine.h"
+#include "support/host.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace Orvane {
+namespace {
+
+using Testing::Repeat;
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double NewYear2024 = 45292;
+
+class Formatting : public testing::Test {
+protected:
+    struct Case {
+        std::u16string_view code;
+        double value;
+        std::u16string_view text;
+    };
+
+    Formatting() { UseLocale({}); }
+
+    static void UseLocale(const UserLocale& locale) { NumberFormatEngine::Instance().Reset(locale); }
+
+    static void ExpectTexts(std::initializer_list<Case> cases) {
+        for (const auto& [code, value, text] : cases)
+            EXPECT_EQ(FormatValue(value, code, false), text) << testing::PrintToString(code.substr(0, 40)) << value;
+    }
+};
+
+TEST_F(Formatting, GeneralHasTenSignificantDigits) {
+    ExpectTexts({
+        {u"", 1234.5, u"1234.5"},
+        {u"", 0.1 + 0.2, u"0.3"},
+        {u"", -2.0 / 3, u"-0.6666666667"},
+        {u"", 0, u"0"},
+        {u"", -0.0, u"-0"},
+        {u"", -9999999999, u"-9999999999"},
+        {u"", 9999999999.5, u"1e+10"},
+        {u"", 1e10, u"1e+10"},
+        {u"", 12345678901, u"1.23456789e+10"},
+        {u"", 0.0001, u"0.0001"},
+        {u"", 0.00001, u"1e-05"},
+        {u"", -1.234567891e-300, u"-1.234567891e-300"},
+        {u"0.0x", 2, u"2"},
+        {u"@", 2.5, u"2.5"},
+        {u"\"text\"", 2.5, u"2.5"},
+    });
+}
+
+TEST_F(Formatting, WholeNumbersRoundAwayFromZeroAndFractionsByTheirExactValue) {
+    ExpectTexts({
+        {u"0", 2.5, u"3"},
+        {u"0", -2.5, u"-3"},
+        {u"0", -0.4, u"-0"},
+        {u"0", -0.0, u"0"},
+        {u"0.00", 3.14159, u"3.14"},
+        {u"0.00", 0.125, u"0.12"},
+        {u"0.00", 0.375, u"0.38"},
+        {u"0.00", 0.005, u"0.01"},
+        {u"0.00", 0.015, u"0.01"},
+        {u"#,##0.00", 999.999, u"1,000.00"},
+        {u"0.00000000000000000000", 0.1, u"0.10000000000000000555"},
+        {u"#,##0", 0x1p63, u"9,223,372,036,854,775,808"},
+    });
+}
+
+TEST_F(Formatting, PlaceholdersPadGroupAndScale) {
+    ExpectTexts({
+        {u"000", 7, u"007"},
+        {u"00.0", 3.14, u"03.1"},
+        {u"#.##", 2, u"2"},
+        {u"#.##", 0.05, u"0.05"},
+        {u"0.0?#", 2.25, u"2.25"},
+        {u"0.0?#", 2, u"2.0"},
+        {u".00", 0.5, u".50"},
+        {u".00", 1.5, u"1.50"},
+        {u"#,##0", 123, u"123"},
+        {u"#,##0", 1234567.89, u"1,234,568"},
+        {u"0,000000", 1234, u"0,001,234"},
+        {u"0 ,", 1234, u"1,234 "},
+        {u"0.0,0", 1234, u"1234.00"},
+        {u"0,\"K\"", 1234567, u"1235K"},
+        {u"#,##0.0,,", 1234567890, u"1,234.6"},
+        {u"0.00%", 0.1234, u"12.34%"},
+        {u"0%0%", 0.5, u"5000%"},
+    });
+}
+
+TEST_F(Formatting, OnlyTextAroundThePlaceholdersOfTheFirstSectionShows) {
+    ExpectTexts({
+        {u"$#,##0.00", -1234.5, u"$-1,234.50"},
+        {u"#,##0 \"€\"", 1234.5, u"1,235 €"},
+        {u"[Red][>5][$€-407]* 0_)\\x@", 1, u"€1x"},
+        {u"# ?/?", 3.75, u"4"},
+        {u"0.00E+00", 12345.678, u"12345.68"},
+        {u"0;(0);\"nil\"", -1, u"-1"},
+        {u"\"none\"%", -1, u"none%"},
+        {u";0", 1, u""},
+    });
+}
+
+TEST_F(Formatting, NonFiniteValuesAreRejectedOrShownInGeneral) {
+    ExpectTexts({{u"0.00", -Infinity, u"-inf"}, {u"h:mm", std::nan(""), u"nan"}, {u"$0%", 1e308, u"1e+308"}});
+    for (const double value : {Infinity, std::nan("")}) {
+        const auto format = [&] {
+            FormatValue(value, u"", true);
+            return FilterStatus::Ok;
+        };
+        EXPECT_EQ(StatusOf(format), FilterStatus::EvaluationFailed);
+    }
+}
+
+TEST_F(Formatting, DatesAndTimesShowEachUnit) {
+    ExpectTexts({
+        {u"yy yyyy m mm mmm mmmm mmmmm", 39845, u"09 2009 2 02 Feb February F"},
+        {u"d dd ddd dddd", 39845, u"1 01 Sun Sunday"},
+        {u"h:m:s hh:mm:ss", NewYear2024 + 3723.0 / 86400, u"1:2:3 01:02:03"},
+        {u"h:mm AM/PM", NewYear2024 + 0.5, u"12:00 PM"},
+        {u"AM/PM h", NewYear2024, u"AM 12"},
+        {u"h:mm A/P", NewYear2024 + 0.75, u"6:00 P"},
+        {u"[$-409]ggeeb2yy_)", NewYear2024, u"24"},
+    });
+}
+
+TEST_F(Formatting, AnMIsMinutesNextToHoursOrSeconds) {
+    const double time = NewYear2024 + 7.0 / 1440;
+    ExpectTexts({
+        {u"h \"h\" mm", time, u"0 h 07"},
+        {u"mm:ss", time, u"07:00"},
+        {u"mm;ss", time, u"07"},
+        {u"mmm:ss", time, u"Jan:00"},
+        {u"h.mm", time, u"0.01"},
+        {u"h d mm", time, u"0 1 01"},
+    });
+}
+
+TEST_F(Formatting, EveryWholeMinuteOfADayShowsAsItself) {
+    const auto twoDigits = [](int number) {
+        return std::u16string{static_cast<char16_t>(u'0' + number / 10), static_cast<char16_t>(u'0' + number % 10)};
+    };
+    for (int minute = 0; minute < 1440; ++minute)
+        ASSERT_EQ(FormatValue(NewYear2024 + minute / 1440.0, u"hh:mm:ss", false),
+                  twoDigits(minute / 60) + u':' + twoDigits(minute % 60) + u":00");
+}
+
+TEST_F(Formatting, FractionsOfASecondRoundWithCarry) {
+    ExpectTexts({
+        {u"ss", 45292.000694, u"59"},
+        {u"ss.000", 45292.000694, u"59.962"},
+        {u"ss.00000", 45292.000694, u"59.96200"},
+        {u"ss.00#", 45292.000694, u"59.96"},
+        {u"mmss.0", 45292.000694, u"0100.0"},
+        {u"yyyy-mm-dd hh:mm:ss", NewYear2024 - 0.0004 / 86400, u"2024-01-01 00:00:00"},
+    });
+}
+
+TEST_F(Formatting, TheCalendarRunsFromDayZeroToTheYear9999) {
+    ExpectTexts({
+        {u"ddd yyyy-mm-dd", 0, u"Sat 1899-12-30"},
+        {u"yyyy-mm-dd", 60, u"1900-02-28"},
+        {u"yyyy-mm-dd", 61, u"1900-03-01"},
+        {u"yyyy-mm-dd", 20000, u"1954-10-03"},
+        {u"h:mm", 0.5, u"12:00"},
+        {u"yyyy-mm-dd", 2958465.5, u"9999-12-31"},
+        {u"yyyy-mm-dd", 2958465.999999999, u"2958466"},
+        {u"[h]", 1e300, u"1e+300"},
+    });
+}
+
+TEST_F(Formatting, ElapsedUnitsShowTotals) {
+    ExpectTexts({
+        {u"[h]:mm:ss", 1.75, u"42:00:00"},
+        {u"[hh]:mm:ss", 1.75, u"42:00:00"},
+        {u"[hh]", 0.25, u"6"},
+        {u"[m] [mm]", 1.75, u"2520 2520"},
+        {u"[s]", NewYear2024, u"3913228800"},
+    });
+}
+
+TEST_F(Formatting, WithoutADateOrAnythingToShowASerialIsGeneral) {
+    ExpectTexts({
+        {u"\"on \"d", -1.5, u"-1.5"},
+        {u"h:mm", -0.5, u"-0.5"},
+        {u"[h] A/P", -0.5, u"-0.5"},
+        {u"[h]:mm:ss", -1.5 - 5.0 / 1440, u"-36:-5:00"},
+        {u"[h]", -1e300, u"-1e+300"},
+        {u";mm", 1.5, u"1.5"},
+        {u"\"\"e", 1.5, u"1.5"},
+    });
+}
+
+TEST_F(Formatting, OnlyDatesAndTimesFollowTheLocale) {
+    ExpectTexts({{u"m/d/yy", NewYear2024, u"1/1/24"}});
+
+    UserLocale locale{.dateSeparator = u'.', .decimalPoint = u','};
+    locale.months[0] = u"Tháng Một";
+    locale.abbreviatedMonths[0] = u"\U0001E905\U0001E92D";
+    UseLocale(locale);
+    ExpectTexts({
+        {u"m/d/yy", NewYear2024, u"1.1.24"},
+        {uR"(d\/d"/"d/ h/mm/)", NewYear2024, u"1.1/1/ 0/00/"},
+        {u"d.ss.0", NewYear2024, u"1.00,0"},
+        {u"mmmm mmmmm", NewYear2024, u"Tháng Một \U0001E905"},
+        {u"#,##0.00", 1234.5, u"1,234.50"},
+    });
+    EXPECT_EQ(ToHostNumberFormat(u"m/d/yy"), u"m/d/yy");
+}
+
+TEST_F(Formatting, HugeCodesGiveTheirTexts) {
+    constexpr std::size_t Count = 100'000;
+    ExpectTexts({
+        {u"0." + Repeat(u"#?", Count), 0.375, u"0.375"},
+        {u"0." + Repeat(u"0", Count), 0.5, u"0.5" + Repeat(u"0", Count - 1)},
+        {u"0" + Repeat(u",", Count), 1e308, u"0"},
+        {u"0" + Repeat(u"%", Count), 2, u"2"},
+        {Repeat(u"eb1\"\"", Count) + u"d", NewYear2024, u"1"},
+    });
+    EXPECT_EQ(FormatValue(std::numeric_limits<double>::max(), u"0", false).size(), 309U);
+    EXPECT_EQ(FormatValue(0x1p-1074, u"0." + Repeat(u"#", Count), false).size(), 2 + 1074U);
+}
+
+TEST_F(Formatting, ACellTextIsAppendedAndFormattedOnlyWhenItIsANumber) {
+    const auto* format = ResolveNumberFormat(u"0.0");
+    std::u16string out;
+    for (const auto* text : {u"2", u"abc", u" 12", u"1e999"})
+        FormatCellValue(out, text, format);
+    FormatCellValue(out, u"-1.50", nullptr);
+    EXPECT_EQ(out, u"2.0abc 121e999-1.5");
+}
+
+TEST_F(Formatting, AResolvedFormatOutlivesItsCodeAndLaterParses) {
+    const auto* format = ResolveNumberFormat(std::u16string(u"[$CHF-807] #,##0"));
+    for (std::size_t count = 1; count < 100; ++count)
+        ResolveNumberFormat(Repeat(u"0", count));
+    EXPECT_EQ(ResolveNumberFormat(u"[$CHF-807] #,##0"), format);
+
+    std::u16string out;
+    FormatCellValue(out, u"1000", format);
+    EXPECT_EQ(out, u"CHF 1,000");
+
+    // These two collide under the usual multiply-by-31 hash.
+    EXPECT_NE(ResolveNumberFormat(u"mm"), nullptr);
+    EXPECT_EQ(ResolveNumberFormat(u"nN"), nullptr);
+}
+
+} // namespace
+} // namespace Orvane

@@ -1,0 +1,95 @@
+#include "frame/number_format_workers.h"
+#include "numfmt/engine.h"
+#include "numfmt/format_tables.h"
+#include "numfmt/lenient_number.h"
+#include "support/host.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace Orvane {
+namespace {
+
+using namespace std::literals;
+using namespace Testing;
+
+using Verdict = std::pair<int, std::uint32_t>;
+
+Verdict Validate(const char16_t* code) {
+    std::uint32_t position = 77;
+    const auto status = ValidateNumberFormat(HostText(code), &position);
+    return {status, position};
+}
+
+TEST(ValidateNumberFormat, AnswersWithAStatusAndAPosition) {
+    EXPECT_EQ(Validate(u""), Verdict(ORVANE_OK, 0));
+    EXPECT_EQ(Validate(u"0.00"), Verdict(ORVANE_OK, 0));
+    EXPECT_EQ(Validate(u"0.0x"), Verdict(ORVANE_SYNTAX_ERROR, 3));
+    EXPECT_EQ(Validate(u"yyy"), Verdict(ORVANE_SYNTAX_ERROR, 0));
+    EXPECT_EQ(Validate(nullptr), Verdict(ORVANE_FAILED, 0));
+    EXPECT_EQ(ValidateNumberFormat(HostText(u"0"), nullptr), ORVANE_FAILED);
+}
+
+TEST(GetSupportedNumberFormats, ListsSeventeenWorkingCodes) {
+    const auto codes = TakeStringList(GetSupportedNumberFormats());
+    ASSERT_TRUE(codes);
+    std::u16string shown;
+    for (const auto& code : *codes)
+        shown += FormatValue(1234.5, code, false) + u'|';
+    EXPECT_EQ(shown, u"1235|1234.50|1234.5|1234.5|1,235|1,234.50|1,234.5|1,234.5|$1,235|$1,234.50|1,235 €|1,234.50 €|"
+                     u"123450%|123450.00%|1K|0M|0B|");
+}
+
+TEST(BuiltInNumberFormats, AreValidAndFoundById) {
+    for (const auto& entry : BuiltInNumberFormatTable) {
+        EXPECT_EQ(ValidateNumberFormatCode(entry.code), std::nullopt) << entry.numFmtId;
+        EXPECT_EQ(FindBuiltInNumberFormat(entry.numFmtId), &entry);
+    }
+    EXPECT_EQ(FindBuiltInNumberFormat(0), nullptr);
+    EXPECT_EQ(FindBuiltInNumberFormat(23), nullptr);
+}
+
+TEST(ToHostNumberFormat, KeepsWhatTheHostKnowsOfTheFirstSection) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"[Red][<0]#,##0.00%_);0", u"#,##0.00%"},
+        {u"[$€-407][$-409]* 0E+00", u"\"€\"0"},
+        {u"# ?/?", u"# #/#"},
+        {u"[hh]:mm:ss.0 AM/PM", u"[hh]:mm:ss.0 AM/PM"},
+        {u"ggeb2yyyy", u"yyyy"},
+        {uR"(\x\-"a\"")", uR"(\x-"a\"")"},
+        {u"@", u""},
+        {u"[red]", u""},
+        {u"0x", u""},
+        {u"", u""},
+    };
+    for (const auto& [code, hostForm] : cases)
+        EXPECT_EQ(ToHostNumberFormat(code), hostForm);
+}
+
+TEST(ParseNumberText, FindsTheFirstNumberAnywhere) {
+    const std::pair<std::u16string_view, std::optional<double>> cases[] = {
+        {u"abc12.5xyz", 12.5}, {u"$-1.5e2", -150}, {u"1,234", 1}, {u"12EUR", 12},  {u"- .x.5", 0.5}, {u"abc 5%", 0.05},
+        {u"50% off", 50},      {u"1e999 7", 7},    {u"", {}},     {u"abc-.%", {}}, {u"1e999", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(ParseNumberText(text), number) << testing::PrintToString(text);
+    EXPECT_EQ(ParseNumberText(Repeat(u"9", 1'000'000)), std::nullopt);
+}
+
+TEST(FormatFirstValue, FormatsANumberAndReturnsOtherText) {
+    const auto format = [](const char16_t* code, std::u16string_view values) {
+        BSTR out = nullptr;
+        const auto status = FormatFirstValue(code, values.data(), static_cast<std::uint32_t>(values.size()), &out);
+        EXPECT_EQ(status, out ? FilterStatus::Ok : FilterStatus::Failed);
+        return TakeString(out);
+    };
+    EXPECT_EQ(format(u"0.00", u"3.14159\0x\0"sv), u"3.14");
+    EXPECT_EQ(format(nullptr, u"about 50%\0"sv), u"0.5");
+    EXPECT_EQ(format(u"0.00", u"n/a\0"sv), u"n/a");
+    EXPECT_EQ(format(u"0.00", u"unterminated"), std::nullopt);
+    EXPECT_EQ(format(u"0.00", {}), std::nullopt);
+}
+
+} // namespace
+} // namespace Orvane
