@@ -126,9 +126,9 @@ void NumberFormatter::AppendIntegerPart(std::u16string& out, double integer) con
                              : std::to_chars(text.begin(), text.end(), integer, std::chars_format::fixed, 0);
     const std::string_view digits(text.data(), written.ptr);
 
-    for (auto left = std::max(digits.size(), integer_.required); left > 0;) {
+    for (auto left = std::max(digits.size(), integer_.required); left > 0; --left) {
         out += left > digits.size() ? u'0' : static_cast<char16_t>(digits[digits.size() - left]);
-        if (--left > 0 && grouping_ && left % GroupSize == 0) out += u',';
+        if (grouping_ && left > 1 && left % GroupSize == 1) out += u',';
     }
 }
 
