@@ -21,12 +21,12 @@ class SortedTable {
 public:
     consteval explicit SortedTable(const std::array<Row, Count>& rows) : rows_(rows) {
         slots_.fill(FreeSlot);
-        for (std::uint16_t id = 0; id < Count; ++id) {
-            if (id > 0 && Name(id - 1U) >= Name(id)) throw std::logic_error("The table is not sorted.");
+        for (std::size_t id = 0; id < Count; ++id) {
+            if (id > 0 && Name(id - 1) >= Name(id)) throw std::logic_error("The table is not sorted.");
             auto slot = FirstSlot(Name(id));
             while (slots_[slot] != FreeSlot)
                 slot = NextSlot(slot);
-            slots_[slot] = id;
+            slots_[slot] = static_cast<std::uint16_t>(id);
         }
     }
 

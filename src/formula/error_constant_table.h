@@ -18,7 +18,7 @@ enum class ErrorConstantID : std::uint8_t {
     Value,
 };
 
-inline constexpr auto ErrorConstantTable =
-    MakeSortedTable({u"#DIV/0!", u"#GETTING_DATA", u"#N/A", u"#NAME?", u"#NULL!", u"#NUM!", u"#REF!", u"#VALUE!"});
+inline constexpr auto ErrorConstantTable = MakeSortedTable<std::u16string_view>(
+    {u"#DIV/0!", u"#GETTING_DATA", u"#N/A", u"#NAME?", u"#NULL!", u"#NUM!", u"#REF!", u"#VALUE!"});
 
 } // namespace Orvane::ExcelFormulas
