@@ -181,8 +181,9 @@ ORVANE_API OrvaneStatus GetFormulaInputCells(uint32_t cell, const OrvaneChar* fo
 
 /* Ordinal 11. Evaluates the formula and shows the result in `numberFormat` (null or empty: the general format).
  * `values` holds one NUL-terminated text for each cell that GetFormulaInputCells lists, valuesLength units in all.
- * With a null formula the first value is formatted.
- * Answers OK, NOT_CALCULABLE, FAILED (too few values), BAD_REFERENCE, EVALUATION_FAILED or ROW_COUNT_NEEDED. */
+ * With a null formula the first value is formatted, and the table plays no part.
+ * Answers OK, NOT_CALCULABLE, FAILED (too few values, or a call with a wrong number of arguments), BAD_REFERENCE,
+ * EVALUATION_FAILED or ROW_COUNT_NEEDED. */
 ORVANE_API OrvaneStatus GetFormulaResult(uint32_t cell, const OrvaneChar* formula, const OrvaneChar* numberFormat,
                                          uint32_t columns, uint32_t rows, const OrvaneChar* values,
                                          uint32_t valuesLength, BSTR* out);

@@ -24,9 +24,15 @@ constexpr std::int32_t TruncateToInt32(double value) {
     return fits ? static_cast<std::int32_t>(value) : Limits::min();
 }
 
+/// In place of std::round, which under MinGW rounds the last double below one half up.
+inline double RoundHalfAway(double value) {
+    const auto whole = std::trunc(value);
+    return std::fabs(value - whole) >= 0.5 ? whole + std::copysign(1.0, value) : whole;
+}
+
 /// Rounds halves away from zero; otherwise as TruncateToInt32.
 inline std::int32_t RoundToInt32(double value) {
-    return TruncateToInt32(std::round(value));
+    return TruncateToInt32(RoundHalfAway(value));
 }
 
 } // namespace Orvane

@@ -21,6 +21,9 @@ constexpr bool IsLowerCase(char16_t unit) {
 constexpr bool IsLetter(char16_t unit) {
     return IsUpperCase(unit) || IsLowerCase(unit);
 }
+constexpr char16_t ToLowerCase(char16_t unit) {
+    return IsUpperCase(unit) ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
 
 constexpr std::optional<unsigned> HexDigitValue(char16_t unit) {
     if (IsDigit(unit)) return unit - u'0';

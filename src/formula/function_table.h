@@ -19,6 +19,8 @@ struct FunctionRecord {
     /// A function whose argument counts are not known takes any number.
     std::uint32_t minimumArguments = 0;
     std::uint32_t maximumArguments = NoLimit;
+
+    bool Accepts(std::size_t count) const { return minimumArguments <= count && count <= maximumArguments; }
 };
 
 /// Every spreadsheet function that is known by name; only some of them can be evaluated.

@@ -30,9 +30,7 @@ std::optional<FormulaFault> Validate(const ParseTree& tree) {
         return FormulaFault{FilterStatus::SyntaxError, misplaced->position};
 
     for (const auto* function : tree.functions) {
-        const auto* record = function->record;
-        const auto count = function->arguments.size();
-        if (record && (count < record->minimumArguments || count > record->maximumArguments))
+        if (function->record && !function->record->Accepts(function->arguments.size()))
             return FormulaFault{FilterStatus::WrongArgumentCount, function->endPosition};
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "numfmt/number_formatter.h"
 
+#include "base/narrowing.h"
 #include "base/non_copyable.h"
 #include "base/text.h"
 
@@ -36,7 +37,7 @@ std::u16string LiteralText(Fragments fragments) {
 class RoundedNumber : NonCopyable {
 public:
     RoundedNumber(double magnitude, std::size_t places)
-        : integer_(places == 0 ? std::round(magnitude) : std::floor(magnitude)) {
+        : integer_(places == 0 ? RoundHalfAway(magnitude) : std::floor(magnitude)) {
         if (places == 0 || integer_ == magnitude) return;
 
         const auto precision = static_cast<int>(std::min(places, MostFractionDigits));
