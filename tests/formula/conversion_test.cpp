@@ -1,0 +1,65 @@
+#include "formula/formula_calls.h"
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+
+// Seen from C5.
+std::string ToA1(std::string_view formula) {
+    return Converted(formula, ORVANE_R1C1_TO_A1, 15);
+}
+
+std::string ToR1C1(std::string_view formula) {
+    return Converted(formula, ORVANE_A1_TO_R1C1, 15);
+}
+
+void ExpectRoundTrips(std::initializer_list<std::string_view> formulas) {
+    for (const auto formula : formulas)
+        EXPECT_EQ(ToA1(ToR1C1(formula)), formula);
+}
+
+TEST(Conversion, RewritesAddresses) {
+    ExpectAnswers(ToA1, {{"R[-1]C+R1C1", "C4+$A$1"}, {"R3C[+24]", "AA$3"}, {"R[1]C[1]:RC[-1]", "B5:D6"}});
+    ExpectAnswers(ToR1C1, {{"A1+$A$1", "R[-4]C[-2]+R1C1"},
+                           {"C5*B$3", "R[0]C[0]*R3C[-1]"},
+                           {"$B3:A1", "R[-4]C2:R[-2]C[-2]"},
+                           {"SUM(above,Right)", "SUM(ABOVE,RIGHT)"}});
+}
+
+TEST(Conversion, RefusesReferencesThatNameNoCell) {
+    for (const auto* formula : {"R[-5]C", "RC[-3]", "R1", "C2:C4", "R[+-1]C", "R[2147483647]C", "R4294967297C1"})
+        EXPECT_EQ(ToA1(formula), "<18>") << formula;
+    for (const auto* formula : {"A:C", "1:3", "A4294967297", "MWLQKWW1", "A1:A99999999999999999999999"})
+        EXPECT_EQ(ToR1C1(formula), "<18>") << formula;
+    EXPECT_EQ(ToA1("R2147483647C1"), "$A$2147483647");
+}
+
+TEST(Conversion, DropsBlanksAndIdleParentheses) {
+    ExpectAnswers(ToA1, {{" 1 + - -.5", "1+--0.5"},
+                         {"R1C1   R2C2", "$A$1 $B$2"},
+                         {"((RC))", "C5"},
+                         {"((1+2))", "(1+2)"},
+                         {"SUM((1+2),(3))", "SUM(1+2,3)"},
+                         {"{1 ,2+3}", "{1,2}"}});
+}
+
+TEST(Conversion, KeepsTheMeaning) {
+    ExpectRoundTrips({"(1+2)*3<=-(4)%", "ABS(-(A1+B1))", "ABS((A1+B1)%)", "LARGE((A1,B1),1)", "F(,1,,)", "PI()",
+                      R"(IF(A1<>"",SUM(B1:$C$2,-D1%),"a""b"&#DIV/0!))", R"(-{1,-2%;"""",FALSE})", "Book1!Rate*x"});
+}
+
+TEST(Conversion, QuotesASheetUnlessItScansBackBare) {
+    ExpectRoundTrips({"Sheet2!A1", "Sheet2!A1:$B$2", "a/b!A1", "A1/Sheet2!A1", "Rate+Sheet2!A1", "'My Sheet'!A1",
+                      "'2020'!A1", "'Übersicht'!A1", "'a(b'!A1", "'a b''s'!A1", "'Jan:Mar'!A1", "'[a b''s]Sheet1'!A1",
+                      "Rate/'Sheet2'!A1", "'Sheet2'!$A$1"});
+    ExpectAnswers(ToR1C1, {{"'Sheet2'!$A$1", "Sheet2!R1C1"}, {"[1]Sheet1!$A$1", "'[1]Sheet1'!R1C1"}});
+}
+
+TEST(Conversion, ChecksTheDirectionBeforeTheText) {
+    EXPECT_EQ(Converted("1+", 3), "<8>");
+    EXPECT_EQ(ToA1("1+"), "<11>");
+}
+
+} // namespace
+} // namespace Orvane
