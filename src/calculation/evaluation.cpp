@@ -71,8 +71,7 @@ private:
     bool PushOperand(const Operand& node) {
         if (const auto* group = node.AsIf<Formula>()) return PushGroup(*group);
         if (const auto* function = node.AsIf<Function>()) return PushCall(*function);
-        values_.push_back(EvaluateLeaf(node));
-        return TopIsNoError();
+        return PushLeaf(node);
     }
 
     bool PushGroup(const Formula& group) {
@@ -111,8 +110,15 @@ private:
         return ApplyUnary(function);
     }
 
+    // The next three hold values. Inlined, they would enlarge each of the two thousand frames of the deepest formula.
+
+    [[gnu::noinline]] bool PushLeaf(const Operand& node) {
+        values_.push_back(EvaluateLeaf(node));
+        return TopIsNoError();
+    }
+
     /// The leftmost operand is on top.
-    bool Fold(Terms terms, OperatorPrecedence precedence) {
+    [[gnu::noinline]] bool Fold(Terms terms, OperatorPrecedence precedence) {
         for (const auto* term : terms) {
             if (PrecedenceOf(term) != precedence) continue;
             auto& right = values_[values_.size() - 2];
@@ -123,7 +129,7 @@ private:
         return true;
     }
 
-    void Calculate(const FunctionKernel& kernel, std::size_t argumentCount) {
+    [[gnu::noinline]] void Calculate(const FunctionKernel& kernel, std::size_t argumentCount) {
         auto result = kernel.Calculate({std::span(values_).last(argumentCount), context_});
         values_.resize(values_.size() - argumentCount);
         values_.push_back(std::move(result));
