@@ -43,7 +43,7 @@ private:
     template <typename T>
     T* Allocate(std::size_t count) {
         static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= alignof(std::max_align_t));
-        const auto size = count * sizeof(T);
+        const auto size = count * sizeof(T[1]); // Of an element, also where that is a pointer.
         auto start = (used_ + alignof(T) - 1) / alignof(T) * alignof(T);
         if (start + size > chunk_.size()) [[unlikely]] {
             AddChunk(size);

@@ -18,8 +18,8 @@ constexpr bool IsSeparator(char16_t unit) {
 
 bool IsString(std::u16string_view element) {
     if (!element.starts_with(u'"') || !element.ends_with(u'"')) return false;
-    for (std::size_t index = 1; index + 1 < element.size(); ++index) {
-        if (element[index] == u'"' && element[++index] != u'"') return false;
+    for (auto quote = element.find(u'"', 1); quote < element.size() - 1; quote = element.find(u'"', quote + 2)) {
+        if (element[quote + 1] != u'"') return false;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "formula/tokenizer.h"
 #include "formula/tree_builder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvane::ExcelFormulas {

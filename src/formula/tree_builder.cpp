@@ -119,7 +119,7 @@ private:
     /// The group would have exactly one child.
     static bool HasOneOperand(const Token& group) {
         const auto* child = group.firstChild;
-        return child && !child->next && !(group.type == TokenType::ParenthesisPair && child->followsComma);
+        return child && !child->next && (IsArgumentGroup(group) || !child->followsComma);
     }
 
     Operand& BuildGroup(TokenRun tokens, bool commaOperators) {
