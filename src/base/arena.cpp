@@ -10,11 +10,6 @@ constexpr std::size_t LargestChunk = std::size_t{1} << 20;
 
 } // namespace
 
-void Arena::Reset() {
-    if (chunks_.size() > 1) chunks_.erase(chunks_.begin(), chunks_.end() - 1);
-    used_ = 0;
-}
-
 void Arena::AddChunk(std::size_t minimumSize) {
     const auto size = std::max(minimumSize, std::clamp(2 * chunk_.size(), SmallestChunk, LargestChunk));
     chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));

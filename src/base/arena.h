@@ -36,10 +36,7 @@ public:
 
     std::u16string_view Copy(std::u16string_view text) { return {Copy(std::span(text)).data(), text.size()}; }
 
-    /// Ends the life of all objects, and keeps the newest chunk of memory for the next ones.
-    void Reset();
-
-private:
+    /// Room for `count` objects, which the caller initialises.
     template <typename T>
     T* Allocate(std::size_t count) {
         static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= alignof(std::max_align_t));
@@ -53,6 +50,13 @@ private:
         return reinterpret_cast<T*>(chunk_.data() + start);
     }
 
+    /// Ends the life of all objects, and keeps the newest chunk of memory for the next ones.
+    void Reset() {
+        if (chunks_.size() > 1) chunks_.erase(chunks_.begin(), chunks_.end() - 1);
+        used_ = 0;
+    }
+
+private:
     void AddChunk(std::size_t minimumSize);
 
     std::vector<std::unique_ptr<std::byte[]>> chunks_;

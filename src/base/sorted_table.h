@@ -89,9 +89,14 @@ private:
     std::array<std::uint16_t, SlotCount> slots_{};
 };
 
-template <typename Row = std::u16string_view, std::size_t Count>
-consteval SortedTable<Row, Count> MakeSortedTable(const std::type_identity_t<Row> (&rows)[Count]) {
+template <typename Row, std::size_t Count>
+consteval auto MakeSortedTable(const Row (&rows)[Count]) {
     return SortedTable<Row, Count>(std::to_array(rows));
+}
+
+template <std::size_t Count>
+consteval auto MakeNameTable(const std::u16string_view (&names)[Count]) {
+    return SortedTable<std::u16string_view, Count>(std::to_array(names));
 }
 
 } // namespace Orvane

@@ -6,6 +6,7 @@
 #include "formula/printer.h"
 #include "formula/scanner.h"
 
+#include <new>
 #include <utility>
 
 namespace Orvane::ExcelFormulas {
@@ -13,14 +14,18 @@ namespace {
 
 using enum InferredResultType;
 
-void ResolveExternalWorkbookNames(ParseTree& tree, std::span<const std::u16string> names) {
+void ResolveExternalWorkbookNames(ParseTree& tree, std::span<const std::u16string_view> names) {
+    std::size_t nameBytes = 0;
     for (const auto* reference : tree.references) {
         if (!reference->prefix) continue;
         const auto number = ParseInt(reference->prefix->workbook).value_or(0);
         if (number < 1 || std::cmp_greater(number, names.size())) continue;
         const auto& name = names[static_cast<std::size_t>(number) - 1];
         if (!name.empty()) reference->prefix->workbook = name;
+        nameBytes += name.size() * sizeof(char16_t);
     }
+    // A long name in many references would print as more than any output block holds.
+    if (!std::in_range<std::uint32_t>(nameBytes)) throw std::bad_alloc();
 }
 
 InferredResultType ResultTypeOf(const Function* function) {
@@ -53,7 +58,7 @@ InferredResultType InferResultType(const Formula& group) {
 } // namespace
 
 ImportedFormula ImportFormulaConverter::Convert(std::u16string_view a1Text, CellPosition cell,
-                                                std::span<const std::u16string> externalWorkbookNames) {
+                                                std::span<const std::u16string_view> externalWorkbookNames) {
     auto resultType = Undecided;
     try {
         ScanFormula(a1Text, tree_, ReferenceStyle::A1);

@@ -24,7 +24,7 @@ class ImportFormulaConverter {
 public:
     /// The workbook "[n]" gets the n-th of the names, unless that is empty. Throws nothing but std::bad_alloc.
     ImportedFormula Convert(std::u16string_view a1Text, CellPosition cell,
-                            std::span<const std::u16string> externalWorkbookNames);
+                            std::span<const std::u16string_view> externalWorkbookNames);
 
 private:
     ParseTree tree_;

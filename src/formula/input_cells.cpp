@@ -79,7 +79,7 @@ ReferenceRectangle RequireRange(const CellReference& reference, BaseCell base, T
     return *cells;
 }
 
-std::vector<std::uint32_t> GetInputCells(const ParseTree& tree, BaseCell base, TableSize table) {
+std::size_t CountInputCells(const ParseTree& tree, BaseCell base, TableSize table) {
     const auto references = tree.CollectCellReferences();
     // Told before any other fault of a reference, so that the host can ask again.
     if (std::ranges::any_of(references, [&](const auto* reference) { return NeedsRowCount(*reference, table); }))
@@ -89,17 +89,18 @@ std::vector<std::uint32_t> GetInputCells(const ParseTree& tree, BaseCell base, T
     for (const auto* reference : references)
         count += CellCount(InputRange(*reference, base, table));
     if (count > MaximumInputCells) Fail(FilterStatus::OutOfMemory);
+    return count;
+}
 
-    std::vector<std::uint32_t> indices;
-    indices.reserve(count);
-    for (const auto* reference : references) {
+void GetInputCells(const ParseTree& tree, BaseCell base, TableSize table, std::span<std::uint32_t> indices) {
+    auto index = indices.begin();
+    for (const auto* reference : tree.references) {
         const auto [columns, rows] = InputRange(*reference, base, table);
         for (auto row = rows.first; row <= rows.last; ++row) {
             for (auto column = columns.first; column <= columns.last; ++column)
-                indices.push_back(static_cast<std::uint32_t>(CellIndex(column, row, table)));
+                *index++ = static_cast<std::uint32_t>(CellIndex(column, row, table));
         }
     }
-    return indices;
 }
 
 void BindInputValues(ParseTree& tree, std::span<const std::u16string_view> values, BaseCell base, TableSize table) {

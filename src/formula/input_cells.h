@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 // The cells of the host's table that a formula reads.
 
@@ -41,9 +40,12 @@ std::optional<ReferenceRectangle> GetRange(const CellReference& reference, BaseC
 ReferenceRectangle RequireRange(const CellReference& reference, BaseCell base, TableSize table,
                                 FilterStatus status = FilterStatus::BadReference);
 
-/// The indices of the cells, reference by reference and row by row. Fails with NotCalculable, RowCountNeeded,
-/// BadReference, or OutOfMemory for more than 2^26 cells.
-std::vector<std::uint32_t> GetInputCells(const ParseTree& tree, BaseCell base, TableSize table);
+/// How many cells the references cover. Fails with NotCalculable, RowCountNeeded, BadReference, or OutOfMemory for
+/// more than 2^26 cells.
+std::size_t CountInputCells(const ParseTree& tree, BaseCell base, TableSize table);
+
+/// Writes the indices of the cells that were counted, reference by reference and row by row.
+void GetInputCells(const ParseTree& tree, BaseCell base, TableSize table, std::span<std::uint32_t> indices);
 
 /// Hands the references their cells' texts, in the order of GetInputCells; `values` must outlive their use. Fails with
 /// NotCalculable for a defined name, Failed for too few values, and RowCountNeeded or EvaluationFailed for a range

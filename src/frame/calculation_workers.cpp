@@ -39,7 +39,7 @@ FilterStatus GetFormulaResult(std::uint32_t cell, const char16_t* formula, const
     *out = nullptr;
 
     const auto calculate = [&] {
-        if (!formula) return FormatFirstValue(numberFormat, values, valuesLength, out);
+        if (!formula) return NumberFormatWorkers::FormatFirstValue(numberFormat, values, valuesLength, out);
 
         const auto base = CellAtIndex(cell, columns);
         ParseTree tree;

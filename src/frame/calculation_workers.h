@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// What the exports of the calculation do.
+// The work behind the exported functions of the same names. Nothing is thrown out of them.
 
 namespace Orvane::CalculationWorkers {
 

@@ -8,7 +8,6 @@
 #include "formula/validation.h"
 #include "frame/boundary.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -78,9 +77,10 @@ FilterStatus GetFormulaInputCells(std::uint32_t cell, const char16_t* formula, s
         ParseTree tree;
         ScanFormula(formula, tree, ReferenceStyle::R1C1);
 
-        const auto indices = GetInputCells(tree, base, {columns, rows});
-        *out = static_cast<std::uint32_t*>(AllocateFixedGlobal((indices.size() + 1) * sizeof(std::uint32_t)));
-        *std::ranges::copy(indices, *out).out = 0;
+        const auto count = CountInputCells(tree, base, {columns, rows});
+        *out = static_cast<std::uint32_t*>(AllocateFixedGlobal((count + 1) * sizeof(std::uint32_t)));
+        GetInputCells(tree, base, {columns, rows}, {*out, count});
+        (*out)[count] = 0;
         return FilterStatus::Ok;
     });
 }

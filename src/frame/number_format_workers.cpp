@@ -7,13 +7,13 @@
 #include "numfmt/lenient_number.h"
 #include "numfmt/parser.h"
 
-namespace Orvane {
+namespace Orvane::NumberFormatWorkers {
 
-HGLOBAL ListSupportedNumberFormats() noexcept {
+HGLOBAL GetSupportedNumberFormats() noexcept {
     return ListOrNull([] { return AllocateStringList(SupportedNumberFormats); });
 }
 
-FilterStatus CheckNumberFormat(const char16_t* code, std::uint32_t* errorPosition) noexcept {
+FilterStatus ValidateNumberFormat(const char16_t* code, std::uint32_t* errorPosition) noexcept {
     if (errorPosition) *errorPosition = 0;
     if (!code || !errorPosition) return FilterStatus::Failed;
 
@@ -34,4 +34,4 @@ FilterStatus FormatFirstValue(const char16_t* code, const char16_t* values, std:
     return FilterStatus::Ok;
 }
 
-} // namespace Orvane
+} // namespace Orvane::NumberFormatWorkers

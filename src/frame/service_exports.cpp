@@ -1,3 +1,5 @@
+// The eight exported functions that serve the host's own tables. They need no filter object.
+
 #include "frame/boundary.h"
 #include "frame/calculation_workers.h"
 #include "frame/formula_workers.h"
@@ -36,9 +38,9 @@ OrvaneStatus ValidateFormula(const OrvaneChar* formula, uint32_t* errorPosition,
 }
 
 HGLOBAL GetSupportedNumberFormats() {
-    return ListSupportedNumberFormats();
+    return NumberFormatWorkers::GetSupportedNumberFormats();
 }
 
 OrvaneStatus ValidateNumberFormat(const OrvaneChar* code, uint32_t* errorPosition) {
-    return ToHost(CheckNumberFormat(FromHost(code), errorPosition));
+    return ToHost(NumberFormatWorkers::ValidateNumberFormat(FromHost(code), errorPosition));
 }

@@ -8,14 +8,6 @@
 #include <utility>
 
 namespace Orvane {
-namespace {
-
-void AppendValue(std::u16string& out, double value, const NumberFormat* format) {
-    if (format) return format->Format(out, value);
-    FormatGeneral(out, value);
-}
-
-} // namespace
 
 NumberFormatEngine& NumberFormatEngine::Instance() {
     static NumberFormatEngine engine;
@@ -28,8 +20,8 @@ const NumberFormat* NumberFormatEngine::Resolve(std::u16string_view code) {
 
     try {
         const auto parsed = ParseNumberFormat(code);
-        if (!locale_) locale_ = ReadUserLocale();
-        return &parseCache_.try_emplace(std::u16string(code), parsed, *locale_).first->second;
+        if (!locale_ && parsed.category == NumberFormatCategory::DateTime) locale_ = ReadUserLocale();
+        return &parseCache_.try_emplace(std::u16string(code), parsed, locale_ ? &*locale_ : nullptr).first->second;
     } catch (const NumberFormatSyntaxError&) {
         return nullptr;
     }
@@ -51,13 +43,18 @@ void ClearNumberFormatParseCache() noexcept {
 std::u16string FormatValue(double value, std::u16string_view code, bool rejectNonFinite) {
     if (rejectNonFinite && !std::isfinite(value)) Fail(FilterStatus::EvaluationFailed);
     std::u16string text;
-    AppendValue(text, value, ResolveNumberFormat(code));
+    FormatCellValue(text, value, ResolveNumberFormat(code));
     return text;
 }
 
 void FormatCellValue(std::u16string& out, std::u16string_view text, const NumberFormat* format) {
-    if (const auto value = ParseDouble(text)) return AppendValue(out, *value, format);
+    if (const auto value = ParseDouble(text)) return FormatCellValue(out, *value, format);
     out += text;
+}
+
+void FormatCellValue(std::u16string& out, double value, const NumberFormat* format) {
+    if (format) return format->Format(out, value);
+    FormatGeneral(out, value);
 }
 
 std::u16string ToHostNumberFormat(std::u16string_view code) {

@@ -6,13 +6,13 @@
 
 namespace Orvane {
 
-NumberFormat::NumberFormat(const ParsedNumberFormat& parsed, const UserLocale& locale) : category_(parsed.category) {
+NumberFormat::NumberFormat(const ParsedNumberFormat& parsed, const UserLocale* locale) : category_(parsed.category) {
     const auto& section = parsed.sections.front();
     for (const auto& fragment : section)
         hostForm_ += ToHostFormat(fragment);
 
     if (category_ == NumberFormatCategory::Number) formatter_.emplace<NumberFormatter>(section);
-    if (category_ == NumberFormatCategory::DateTime) formatter_.emplace<DateTimeFormatter>(section, locale);
+    if (category_ == NumberFormatCategory::DateTime) formatter_.emplace<DateTimeFormatter>(section, *locale);
 }
 
 void NumberFormat::Format(std::u16string& out, double value) const {

@@ -12,8 +12,8 @@ namespace Orvane {
 /// A parsed code, ready for any number of values. Only its first section is applied.
 class NumberFormat {
 public:
-    /// The locale must outlive the format.
-    NumberFormat(const ParsedNumberFormat& parsed, const UserLocale& locale);
+    /// A date format needs the locale, which must outlive it; for others it may be null.
+    NumberFormat(const ParsedNumberFormat& parsed, const UserLocale* locale);
 
     NumberFormatCategory Category() const { return category_; }
 

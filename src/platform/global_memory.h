@@ -58,7 +58,8 @@ public:
     /// Hands over the unlocked block, cut to the bytes that were added.
     GlobalHandle Release();
 
-    std::size_t Size() const { return size_; }
+    /// Those that were added.
+    std::span<std::byte> Bytes() { return {data_, size_}; }
 
 private:
     void Unlock();

@@ -8,7 +8,7 @@ using namespace ExcelFormulas;
 using namespace Testing;
 
 TEST(ImportConversion, GivesTheHostsTextOrDropsTheFormula) {
-    const std::u16string workbooks[] = {u"", u"Plan.xlsx"};
+    const std::u16string_view workbooks[] = {u"", u"Plan.xlsx"};
     ImportFormulaConverter converter;
     ExpectAnswers([&](auto formula) { return ToUtf8(converter.Convert(ToUtf16(formula), {1, 2}, workbooks).text); },
                   {{"SUM(B1:B2)", "SUM(R[-2]C[0]:R[-1]C[0])"},

@@ -80,7 +80,8 @@ TEST(ParseNumberText, FindsTheFirstNumberAnywhere) {
 TEST(FormatFirstValue, FormatsANumberAndReturnsOtherText) {
     const auto format = [](const char16_t* code, std::u16string_view values) {
         BSTR out = nullptr;
-        const auto status = FormatFirstValue(code, values.data(), static_cast<std::uint32_t>(values.size()), &out);
+        const auto status =
+            NumberFormatWorkers::FormatFirstValue(code, values.data(), static_cast<std::uint32_t>(values.size()), &out);
         EXPECT_EQ(status, out ? FilterStatus::Ok : FilterStatus::Failed);
         return TakeString(out);
     };

@@ -3,11 +3,19 @@
 #include <cstddef>
 #include <functional>
 
-// For programs that link test_failing_allocation, which replaces operator new.
+// For programs that link test_failing_allocation. On Linux it replaces malloc, and so reaches expat, zlib and the
+// platform library too. Where that cannot be done, under Windows and ASan, it replaces operator new.
 
 namespace Orvane::Testing {
 
-/// Runs `work`, and lets the allocation after its first `granted` ones throw. False when it needed no more than those.
+/// Runs `work`, and lets the allocation after its first `granted` ones fail. False when it needed no more than those.
 bool RunOutOfMemoryAfter(std::size_t granted, const std::function<void()>& work);
+
+/// How many more blocks were allocated than freed.
+std::ptrdiff_t LiveAllocations();
+
+// For the replacements.
+bool NextAllocationFails();
+void CountAllocations(std::ptrdiff_t change);
 
 } // namespace Orvane::Testing

@@ -1,0 +1,58 @@
+#include "frame/excel_filter.h"
+
+#include "frame/workbook_import.h"
+#include "platform/com_apartment.h"
+#include "records/block.h"
+
+namespace Orvane {
+namespace {
+
+/// Runs `read` on the opened package, in an apartment. False when the input is no ZIP package.
+template <typename Read>
+bool ReadPackage(Bytes input, const Read& read) {
+    if (input.empty()) Fail(FilterStatus::Failed);
+
+    // The state and the apartment are held outside the translated work, so that a fault releases them too.
+    WorkbookImport import;
+    if (!TranslateFaults([&] { return import.Open(input); })) return false;
+
+    const ComInitGuard apartment;
+    TranslateFaults([&] { read(import); });
+    return true;
+}
+
+} // namespace
+
+FilterStatus ExcelFilter::Import(Bytes input, HGLOBAL& out) {
+    const bool isPackage = ReadPackage(input, [&](WorkbookImport& import) { out = import.ImportWorksheet(params); });
+    return isPackage ? FilterStatus::Ok : FilterStatus::NoWorkbook;
+}
+
+FilterStatus ExcelFilter::Export(Bytes /*source*/, HGLOBAL& /*out*/, std::uint32_t& /*outSize*/) {
+    return FilterStatus::ExportNotSupported;
+}
+
+HGLOBAL ExcelFilter::GetDocumentPartNames(Bytes input, DocumentPartKind kind) {
+    if (kind != DocumentPartKind::Sheets) Fail(FilterStatus::Failed);
+    HGLOBAL list = nullptr;
+    const bool isPackage =
+        ReadPackage(input, [&](WorkbookImport& import) { list = AllocateStringList(import.GetSheetNames()); });
+    return isPackage ? list : AllocateStringList({});
+}
+
+FilterInfo ExcelFilter::GetFilterValues() const {
+    return {
+        .Size = 0,
+        .Value04 = Orvane::Import::HostFormatVersion,
+        .Value08 = Orvane::Import::HostFormatVersion,
+        .Value0C = 1,
+        .Value10 = 4,
+        .Value12 = 0,
+        .Value14 = 127,
+        .Value16 = 928,
+        .Value18 = 96,
+        .Reserved = {},
+    };
+}
+
+} // namespace Orvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/narrowing.h"
+#include "platform/global_memory.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+namespace Orvane::Import {
+
+/// Appends records to the output block, which fails with FilterStatus::OutOfMemory beyond its 32-bit size.
+class RecordWriter {
+public:
+    explicit RecordWriter(MovableGlobal& block) : block_(block) {}
+
+    /// Returns the record's offset.
+    template <typename Record>
+    std::size_t Write(const Record& record) {
+        const auto offset = Size();
+        WriteAll(std::span(&record, 1));
+        return offset;
+    }
+
+    template <typename Records>
+    void WriteAll(const Records& records) {
+        static_assert(std::has_unique_object_representations_v<typename Records::value_type>);
+        const auto bytes = std::as_bytes(std::span(records));
+        std::ranges::copy(bytes, Extend(bytes.size()).begin());
+    }
+
+    template <typename Record>
+    void WriteDefaults(std::size_t count) {
+        static constexpr Record Default{};
+        auto* const start = Extend(count * sizeof Default).data();
+        for (std::size_t i = 0; i < count; ++i)
+            std::memcpy(start + i * sizeof Default, &Default, sizeof Default);
+    }
+
+    /// With a NUL behind it.
+    void WriteText(std::u16string_view text) {
+        WriteAll(text);
+        Write(u'\0');
+    }
+
+    /// Replaces the record that was written at that offset.
+    template <typename Record>
+    void Rewrite(std::size_t offset, const Record& record) {
+        std::memcpy(block_.Bytes().subspan(offset, sizeof record).data(), &record, sizeof record);
+    }
+
+    std::size_t Size() const { return block_.Bytes().size(); }
+
+    static std::uint32_t CheckedSize(std::uint64_t size) {
+        return CheckedCast<std::uint32_t>(size, FilterStatus::OutOfMemory);
+    }
+
+private:
+    std::span<std::byte> Extend(std::size_t count) {
+        CheckedSize(Size() + count);
+        return block_.Extend(count);
+    }
+
+    MovableGlobal& block_;
+};
+
+} // namespace Orvane::Import

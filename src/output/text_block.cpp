@@ -1,0 +1,149 @@
+#include "output/text_block.h"
+
+#include <utility>
+
+namespace Orvane::Import {
+namespace {
+
+std::uint16_t ToHostIndex(std::size_t index) {
+    return CheckedCast<std::uint16_t>(index + 1);
+}
+
+std::uint16_t GetParagraphAlignment(const Cell& cell) {
+    const bool isAligned = cell.format && cell.format->applied.alignment;
+    switch (isAligned ? cell.format->horizontalAlignment : HorizontalAlignment::General) {
+        using enum HorizontalAlignment;
+    case Center:
+    case CenterContinuous: return QBParagraph::AlignCenter;
+    case Distributed:
+    case Justify: return QBParagraph::AlignJustify;
+    case Right: return QBParagraph::AlignRight;
+    case Fill:
+    case Left: return QBParagraph::AlignLeft;
+    case General: break;
+    }
+    if (cell.valueType == CellType::Boolean) return QBParagraph::AlignCenter;
+    const bool isNumeric = cell.valueType == CellType::Number || cell.valueType == CellType::Date;
+    return isNumeric ? QBParagraph::AlignRight : QBParagraph::AlignLeft;
+}
+
+} // namespace
+
+TextBlock::TextBlock(const WorksheetModel& model, TextStore& texts)
+    : model_(model), texts_(texts), defaults_(ProcessDefaults::Instance()),
+      defaultFontName_(texts.AddString(defaults_.DefaultFontName())) {}
+
+void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
+    Clear();
+    AddString(defaultFontName_);
+
+    reader.Read(current_);
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        const bool isLast = row + 1 == rowCount;
+        if (!isLast) reader.Read(below_);
+        AddRow({row == 0 ? nullptr : &above_, current_, isLast ? nullptr : &below_});
+        std::swap(above_, current_);
+        std::swap(current_, below_);
+    }
+
+    // The host wants one more paragraph behind the last line feed.
+    paragraphRuns_.push_back({paragraphRuns_.back().formatIndex, Position(), Position()});
+}
+
+void TextBlock::Clear() {
+    text_.clear();
+    runs_.clear();
+    fonts_.Clear();
+    paragraphRuns_.clear();
+    paragraphFormats_.Clear();
+    hyperlinkTargets_.clear();
+    stringPool_.Clear();
+    cellRecords_.Clear();
+    cellLayouts_.clear();
+    cellData_.clear();
+}
+
+void TextBlock::AddRow(const RowNeighbourhood& rows) {
+    for (std::size_t column = 0; column < rows.row.cells.size(); ++column) {
+        const auto& cell = rows.row.cells[column];
+        const auto start = Position();
+        cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell));
+        cellLayouts_.push_back({
+            .start = start,
+            .end = CheckedCast<std::uint16_t>(text_.size()),
+            .x = cell.x,
+            .width = cell.width,
+            .cellRecordIndex = ToHostIndex(cellRecords_.Add(MakeCellRecord(rows, column, defaults_.defaultRowHeight))),
+            .mergeFlags = cell.mergeFlags,
+        });
+    }
+}
+
+CellDataRecord TextBlock::AddCell(const PlacedCell& placed) {
+    const auto& cell = *placed.content;
+    const auto start = Position();
+    const auto& firstFont = AddText(cell, AddField(placed.hyperlinkTarget));
+    AddParagraphRun(cell, firstFont, start);
+
+    CellDataRecord data;
+    data.formulaIndex = AddString(cell.formula);
+    if (cell.format) data.numberFormatIndex = AddString(cell.format->numberFormat.hostForm);
+    data.isValue = cell.IsValue();
+    return data;
+}
+
+const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) {
+    const auto& cellFont = cell.format && cell.format->applied.font ? cell.format->font : defaults_.DefaultFont();
+    const auto append = [this](std::u16string_view text) {
+        text_ += text;
+        runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + text.size());
+    };
+
+    const QBLogFont* firstFont = nullptr;
+    const QBLogFont* lastFont = nullptr;
+    for (const auto string : model_.GetStrings(cell)) {
+        for (const auto& run : string) {
+            const auto& font = run.font ? *run.font : cellFont;
+            if (!lastFont || !ByBytes{}(font, *lastFont)) AddRun(font, fieldIndex);
+            append(run.text);
+            lastFont = &font;
+            if (!firstFont) firstFont = &font;
+        }
+    }
+    if (!firstFont) AddRun(cellFont, fieldIndex);
+    append(u"\n");
+    return firstFont ? *firstFont : cellFont;
+}
+
+void TextBlock::AddRun(const QBLogFont& font, std::uint16_t fieldIndex) {
+    runs_.push_back({
+        .fontIndex = ToHostIndex(fonts_.Add(font)),
+        .start = Position(),
+        .baselineOffset = font.baselineOffset,
+        .color = font.color,
+        .fieldIndex = fieldIndex,
+        .flags = fieldIndex != 0 ? QBFontBlock::InFieldFlag : std::uint8_t{0},
+        .inField = fieldIndex != 0,
+    });
+}
+
+void TextBlock::AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, std::uint16_t start) {
+    QBParagraph format = cell.format ? cell.format->paragraph : QBParagraph();
+    format.flags |= GetParagraphAlignment(cell);
+    if (firstFont.metrics.characterSet == CharacterSet::Arabic) format.flags |= QBParagraph::RightToLeft;
+    CompleteTabStops(format.tabStops);
+    paragraphRuns_.push_back(
+        {ToHostIndex(paragraphFormats_.Add(format)), start, CheckedCast<std::uint16_t>(text_.size())});
+}
+
+std::uint16_t TextBlock::AddField(std::u16string_view target) {
+    if (target.empty()) return 0;
+    hyperlinkTargets_.push_back(target);
+    return CheckedCast<std::uint16_t>(hyperlinkTargets_.size());
+}
+
+std::uint16_t TextBlock::AddString(StringId string) {
+    return string == StringId::None ? 0 : ToHostIndex(stringPool_.Add(string));
+}
+
+} // namespace Orvane::Import

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/intern_table.h"
+#include "output/cell_records.h"
+#include "output/record_writer.h"
+#include "workbook/row_reader.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvane::Import {
+
+/// Consecutive rows as the host's records: one text, in which each cell is a paragraph, and the tables that describe
+/// it. One object serves all blocks of a sheet in turn.
+///
+/// Positions and indices count from 1 and have 16 bits; one that does not fit fails with FilterStatus::Failed.
+class TextBlock {
+public:
+    TextBlock(const WorksheetModel& model, TextStore& texts);
+
+    /// Replaces the content by the reader's next rows. The first of them is not covered from above.
+    void Convert(RowReader& reader, std::size_t rowCount);
+
+    void Write(RecordWriter& out) const;
+
+private:
+    void Clear();
+    void AddRow(const RowNeighbourhood& rows);
+    CellDataRecord AddCell(const PlacedCell& placed);
+    /// Returns the font of the cell's first run.
+    const QBLogFont& AddText(const Cell& cell, std::uint16_t fieldIndex);
+    void AddRun(const QBLogFont& font, std::uint16_t fieldIndex);
+    void AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, std::uint16_t start);
+    std::uint16_t AddField(std::u16string_view target);
+    std::uint16_t AddString(StringId string);
+    /// The position of the next unit of text.
+    std::uint16_t Position() const { return CheckedCast<std::uint16_t>(text_.size() + 1); }
+
+    void WriteFields(RecordWriter& out) const;
+    void WriteStringPool(RecordWriter& out) const;
+    void WriteTable(RecordWriter& out) const;
+
+    const WorksheetModel& model_;
+    const TextStore& texts_;
+    const ProcessDefaults& defaults_;
+    StringId defaultFontName_;
+    Row above_;
+    Row current_;
+    Row below_;
+
+    std::u16string text_;
+    std::vector<QBFontBlock> runs_;
+    InternTable<QBLogFont> fonts_;
+    std::vector<PgBlock> paragraphRuns_;
+    InternTable<QBParagraph> paragraphFormats_;
+    std::vector<std::u16string_view> hyperlinkTargets_;
+    InternTable<StringId> stringPool_;
+    InternTable<CellInfo> cellRecords_;
+    std::vector<CellLayoutRecord> cellLayouts_;
+    std::vector<CellDataRecord> cellData_;
+};
+
+} // namespace Orvane::Import

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "xml/content_types.h"
+#include "xml/dom_fragment_parser.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvane::Import {
+
+struct ContentTypeEntry {
+    /// An extension or a part name, as written; never empty.
+    std::u16string name;
+    ContentTypeId contentType;
+};
+
+namespace Parsers {
+
+/// Appends the entries of the content-types part that have a name and a known type, in document order.
+class ContentTypeParser final : public DomFragmentParser {
+public:
+    explicit ContentTypeParser(std::vector<ContentTypeEntry>& entries)
+        : DomFragmentParser(PackageContentTypes), entries_(entries) {}
+
+private:
+    void StartOuterElement(const DOM::Element& element) override;
+    void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
+    void AddEntry(const DOM::Element& element, AttributeNameId nameAttribute);
+
+    std::vector<ContentTypeEntry>& entries_;
+};
+
+} // namespace Parsers
+} // namespace Orvane::Import

@@ -1,0 +1,62 @@
+#include "package/relationships.h"
+
+#include "base/status.h"
+#include "package/part_names.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Orvane::Import {
+
+void Relationship::SetTarget(std::u16string_view written, std::u16string_view baseDirectory) {
+    if (written == u"NULL" || written == u"null")
+        target.clear();
+    else if (targetMode == TargetMode::Internal)
+        target = ResolveRelativePartName(baseDirectory, written);
+    else
+        target = written;
+}
+
+void RelationshipList::Add(std::u16string_view id, Relationship relationship) {
+    relationships_.push_back(std::move(relationship));
+    indexById_.emplace(id, relationships_.size() - 1);
+}
+
+const Relationship* RelationshipList::FindRelationshipById(std::u16string_view id) const {
+    const auto entry = indexById_.find(id);
+    return entry == indexById_.end() ? nullptr : &relationships_[entry->second];
+}
+
+const Relationship* RelationshipList::FindRelationshipByType(Spellings<RelationshipTypeId> type) const {
+    const auto found = std::ranges::find_if(relationships_, [type](const auto& each) { return type.Has(each.type); });
+    return found == relationships_.end() ? nullptr : &*found;
+}
+
+std::u16string_view RelationshipList::GetRelationshipTarget(std::u16string_view id) const {
+    const auto* const relationship = FindRelationshipById(id);
+    if (!relationship) Fail(FilterStatus::Failed);
+    return relationship->target;
+}
+
+namespace Parsers {
+
+void RelationParser::StartOuterElement(const DOM::Element& element) {
+    if (element.name == LocalName(u"Relationships")) BeginFragment(element);
+}
+
+void RelationParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element& root) {
+    for (const auto& element : root.GetChildElementsByName(LocalName(u"Relationship"))) {
+        const auto text = [&](AttributeNameId name) { return element.AttributeText(PackageRelationships, name); };
+        const auto id = text(AttributeName(u"Id"));
+        const auto type = FindRelationshipType(text(AttributeName(u"Type")));
+        if (id.empty() || !type) continue;
+
+        Relationship relationship{
+            *type, FindTargetMode(text(AttributeName(u"TargetMode"))).value_or(TargetMode::Internal), {}};
+        relationship.SetTarget(text(AttributeName(u"Target")), baseDirectory_);
+        relationships_.Add(id, std::move(relationship));
+    }
+}
+
+} // namespace Parsers
+} // namespace Orvane::Import

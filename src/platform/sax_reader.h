@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace Orvane {
+
+/// An attribute of a start tag. Namespace declarations are not reported as attributes.
+struct SAXAttr {
+    std::u16string_view namespaceUri;
+    std::u16string_view localName;
+    std::u16string_view value;
+};
+
+using SAXAttrList = std::span<const SAXAttr>;
+
+/// Takes the events of one XML document in order. The texts are valid only during the call.
+class SaxHandler {
+public:
+    virtual void OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName,
+                                SAXAttrList attributes) = 0;
+    virtual void OnEndElement() = 0;
+    /// The text between two tags may come in any number of pieces.
+    virtual void OnCharacters(std::u16string_view text) = 0;
+
+protected:
+    ~SaxHandler() = default;
+};
+
+/// Reads a document with the platform's XML reader: MSXML on Windows, expat elsewhere.
+///
+/// Fails with FilterStatus::Failed for a document that is not well-formed or has a document type declaration, and when
+/// the reader cannot be set up. What the handler throws ends the reading and reaches the caller. Without any version
+/// of MSXML there are no events.
+void ReadXml(std::span<const std::byte> document, SaxHandler& handler);
+
+} // namespace Orvane

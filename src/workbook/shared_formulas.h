@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/a1_address.h"
+#include "workbook/text_store.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <queue>
+#include <vector>
+
+namespace Orvane::Import {
+
+/// The formulas that later cells may share. In R1C1 notation one text serves all of them.
+class SharedFormulas {
+public:
+    /// Later cells find the formula by its si attribute, and by its range if they have no si themselves.
+    void Add(StringId formula, std::optional<std::uint32_t> index, std::optional<CellRange> range);
+
+    /// The latest formula with that index, or None.
+    StringId FindByIndex(std::uint32_t index) const;
+
+    /// The earliest formula whose range holds the cell, or None. The rows asked for never decrease.
+    StringId FindByPosition(CellPosition cell);
+
+private:
+    struct SharedFormula {
+        StringId formula;
+        CellRange range;
+    };
+
+    template <typename T>
+    using SmallestFirst = std::priority_queue<T, std::vector<T>, std::greater<>>;
+
+    void OpenRangesUpTo(std::int32_t row);
+
+    std::map<std::uint32_t, StringId> byIndex_;
+    /// The members below refer to these by position.
+    std::vector<SharedFormula> ranged_;
+    /// With their first rows: the ranges that no search has reached yet.
+    SmallestFirst<std::pair<std::int32_t, std::size_t>> waiting_;
+    /// The other ranges in a segment tree over the columns, so that a search does not walk all of them.
+    std::map<std::uint64_t, SmallestFirst<std::size_t>> open_;
+};
+
+} // namespace Orvane::Import

@@ -1,0 +1,75 @@
+#include "workbook/text_store.h"
+
+#include "base/narrowing.h"
+#include "base/text.h"
+#include "workbook/font_parser.h"
+
+#include <algorithm>
+
+namespace Orvane::Import {
+namespace {
+
+/// The host's line break inside a paragraph. A line feed would end the cell.
+constexpr char16_t LineBreak = 11;
+/// The host gives this unit, and 0, meanings of its own.
+constexpr char16_t HighestDroppedUnit = 1;
+
+} // namespace
+
+StringItem TextStore::FromText(std::u16string_view text) {
+    text = KeepDisplayText(text);
+    if (text.empty()) return {};
+    return {{&arena_.Make<RichTextRun>(RichTextRun{text, nullptr}), 1}, text.size()};
+}
+
+StringItem TextStore::FromElement(const DOM::Element& element, const ThemeColorList& themeColors) {
+    const auto textOf = [this](const DOM::Element& parent) {
+        const auto* const text = parent.FindChild(LocalName(u"t"));
+        return text ? text->GetTextContent(textBuffer_) : std::u16string_view();
+    };
+    if (!element.FindChild(LocalName(u"r"))) return FromText(textOf(element));
+
+    runs_.clear();
+    std::size_t length = 0;
+    for (const auto& run : element.GetChildElementsByName(LocalName(u"r"))) {
+        const auto text = KeepDisplayText(textOf(run));
+        if (text.empty()) continue;
+        const auto* const properties = run.FindChild(LocalName(u"rPr"));
+        runs_.push_back({text, properties ? &arena_.Make<QBLogFont>(ParseFont(*properties, themeColors)) : nullptr});
+        length += text.size();
+    }
+    return {arena_.Copy<RichTextRun>(runs_), length};
+}
+
+StringId TextStore::AddString(std::u16string_view text) {
+    const auto known = strings_.Find(text);
+    return StringId{CheckedCast<std::uint32_t>((known ? *known : strings_.Add(Keep(text))) + 1)};
+}
+
+std::u16string_view TextStore::Keep(std::u16string_view text) {
+    char16_t* const copy = Allocate(text.size());
+    return {copy, std::ranges::copy(text, copy).out};
+}
+
+char16_t* TextStore::Allocate(std::size_t length) {
+    // A long number format or workbook name makes far more text than the file holds.
+    textBytes_ = CheckedCast<std::uint32_t>(textBytes_ + length * sizeof(char16_t), FilterStatus::OutOfMemory);
+    return arena_.Allocate<char16_t>(length);
+}
+
+std::u16string_view TextStore::KeepDisplayText(std::u16string_view text) {
+    char16_t* const start = Allocate(text.size());
+    char16_t* end = start;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (!IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
+            if (unit > HighestDroppedUnit) *end++ = unit == u'\n' ? LineBreak : unit;
+        } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            *end++ = unit;
+            *end++ = text[++i];
+        }
+    }
+    return {start, end};
+}
+
+} // namespace Orvane::Import

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/arena.h"
+#include "base/intern_table.h"
+#include "records/font.h"
+#include "workbook/colors.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane::Import {
+
+struct RichTextRun {
+    /// As the host shows it; never empty.
+    std::u16string_view text;
+    /// Null when the run takes the font of its cell.
+    const QBLogFont* font;
+};
+
+/// A shared string, an inline string or the text of a value. It points into a TextStore.
+struct StringItem {
+    std::span<const RichTextRun> runs;
+    /// The units of all runs.
+    std::size_t length = 0;
+};
+
+/// Stands for a formula or a number format in a TextStore. Equal texts have the same id.
+enum class StringId : std::uint32_t { None };
+
+/// Keeps the texts of one import. Cells point into it, so a text that a million cells show is stored once.
+/// More text than an output block can hold fails with FilterStatus::OutOfMemory.
+class TextStore {
+public:
+    /// One run without a font.
+    StringItem FromText(std::u16string_view text);
+
+    /// The r children of an si or is element; without any, its first t child.
+    StringItem FromElement(const DOM::Element& element, const ThemeColorList& themeColors);
+
+    StringId AddString(std::u16string_view text);
+    std::u16string_view GetString(StringId id) const { return strings_.Values()[static_cast<std::size_t>(id) - 1]; }
+
+    std::u16string_view Keep(std::u16string_view text);
+
+private:
+    char16_t* Allocate(std::size_t length);
+    std::u16string_view KeepDisplayText(std::u16string_view text);
+
+    Arena arena_;
+    std::uint32_t textBytes_ = 0;
+    InternTable<std::u16string_view, std::hash<std::u16string_view>, std::equal_to<>> strings_;
+    std::vector<RichTextRun> runs_;
+    std::u16string textBuffer_;
+};
+
+} // namespace Orvane::Import

@@ -1,0 +1,92 @@
+#include "workbook/worksheet_model.h"
+
+#include "base/narrowing.h"
+
+#include <algorithm>
+
+namespace Orvane::Import {
+namespace {
+
+/// A sheet that outgrows 32 bits could never fit an output block.
+template <typename To, typename From>
+To WithinLimits(From value) {
+    return CheckedCast<To>(value, FilterStatus::OutOfMemory);
+}
+
+/// The number of rows or columns up to and including this one.
+std::size_t CountThrough(std::int32_t index) {
+    return static_cast<std::size_t>(std::int64_t{index} + 1);
+}
+
+} // namespace
+
+void WorksheetModel::Extent::Include(CellPosition position) {
+    rows = std::max(rows, CountThrough(position.row));
+    columns = std::max(columns, CountThrough(position.column));
+}
+
+bool WorksheetModel::Extent::Contains(CellPosition position) const {
+    return position.IsValid() && CountThrough(position.row) <= rows && CountThrough(position.column) <= columns;
+}
+
+void WorksheetModel::BeginRow(std::int32_t number, RowInfo info) {
+    AppendRow(std::max(std::int64_t{number} - 1, std::int64_t{current_.row} + 1), info);
+    current_.column = -1;
+    read_.Include(current_);
+}
+
+CellPosition WorksheetModel::BeginCell(CellPosition position, const CellFormat* format, CellType valueType) {
+    current_.column = WithinLimits<std::int32_t>(std::int64_t{current_.column} + 1);
+    if (position.IsValid()) {
+        current_.column = std::max(current_.column, position.column);
+        if (position.row > current_.row) AppendRow(position.row, {});
+    }
+    read_.Include(current_);
+
+    cells_.push_back({.format = format,
+                      .column = current_.column,
+                      .firstString = WithinLimits<std::uint32_t>(strings_.size()),
+                      .valueType = valueType});
+    ++rows_.back().endOfCells;
+    return current_;
+}
+
+void WorksheetModel::AppendRuns(const StringItem& text) {
+    if (text.length == 0) return;
+    auto& cell = CurrentCell();
+    cell.textLength = WithinLimits<std::uint32_t>(cell.textLength + text.length);
+    strings_.push_back(text.runs);
+    ++cell.stringCount;
+    trimmed_.Include(current_);
+}
+
+void WorksheetModel::SetFormula(StringId formula) {
+    CurrentCell().formula = formula;
+    trimmed_.Include(current_);
+}
+
+void WorksheetModel::ApplyMergeRange(const CellRange& range) {
+    const auto [first, last] = range;
+    if (!first.IsValid() || !read_.Contains(last)) return;
+    if (first.row > last.row || first.column > last.column || first == last) return;
+    mergeRanges_.push_back(range);
+    trimmed_.rows = std::max(trimmed_.rows, CountThrough(last.row));
+}
+
+void WorksheetModel::ApplyHyperlink(CellPosition position, std::u16string_view target) {
+    if (read_.Contains(position)) hyperlinks_[{position.row, position.column}] = target;
+}
+
+std::uint64_t WorksheetModel::LeastUncoveredCells() const {
+    std::uint64_t cells = trimmed_.rows * trimmed_.columns;
+    for (const auto& [first, last] : mergeRanges_)
+        cells -= std::min(cells, CountThrough(last.row - first.row) * CountThrough(last.column - first.column));
+    return cells;
+}
+
+void WorksheetModel::AppendRow(std::int64_t index, RowInfo info) {
+    current_.row = WithinLimits<std::int32_t>(index);
+    rows_.push_back({current_.row, info, cells_.size()});
+}
+
+} // namespace Orvane::Import

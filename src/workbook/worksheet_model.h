@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/a1_address.h"
+#include "workbook/cell_format.h"
+#include "workbook/columns.h"
+#include "workbook/page_setup.h"
+#include "workbook/text_store.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace Orvane::Import {
+
+struct RowInfo {
+    bool customHeight = false;
+    std::int32_t height = 0;
+};
+
+/// What the worksheet says of one cell. A default one fills each gap in the grid.
+struct Cell {
+    /// May be null.
+    const CellFormat* format = nullptr;
+    std::int32_t column = 0;
+    StringId formula = StringId::None;
+    /// The display text is this many consecutive strings of the model; seldom more than one.
+    std::uint32_t firstString = 0;
+    std::uint32_t stringCount = 0;
+    std::uint32_t textLength = 0;
+    std::optional<CellType> valueType;
+
+    /// Whether the host may calculate with the cell's text.
+    bool IsValue() const {
+        return valueType == CellType::Number || valueType == CellType::Date || valueType == CellType::FormulaString;
+    }
+};
+
+/// One worksheet: a rectangular grid, which is stored sparsely, so that its cost follows the file and not the
+/// positions that the file names. RowReader gives its rows in full.
+class WorksheetModel {
+public:
+    /// Moves to the row with that number, counted from 1, or at least to the next. Skipped rows share its `info`.
+    void BeginRow(std::int32_t number, RowInfo info);
+
+    /// Adds a cell at the position if that is valid and lies ahead, and at least in the next column. Returns where.
+    CellPosition BeginCell(CellPosition position, const CellFormat* format, CellType valueType);
+
+    // These change the cell that was begun last.
+    Cell& CurrentCell() { return cells_.back(); }
+    void AppendRuns(const StringItem& text);
+    void SetFormula(StringId formula);
+
+    /// Each is ignored unless it lies within the cells that were read so far.
+    void ApplyMergeRange(const CellRange& range);
+    /// `target` must outlive the model.
+    void ApplyHyperlink(CellPosition position, std::u16string_view target);
+
+    /// The size of the grid without trailing rows and columns that have no text and no formula. A merged range keeps
+    /// its rows, but not its columns.
+    std::size_t RowCount() const { return trimmed_.rows; }
+    std::size_t ColumnCount() const { return trimmed_.columns; }
+
+    /// At least as many cells of that grid are not covered by a merged range.
+    std::uint64_t LeastUncoveredCells() const;
+
+    /// The runs of the cell's display text, string by string.
+    auto GetStrings(const Cell& cell) const {
+        const auto first = strings_.begin() + cell.firstString;
+        return std::ranges::subrange(first, first + cell.stringCount);
+    }
+
+    std::vector<ColumnFormat> columnFormats;
+    PageSetup page;
+
+private:
+    friend class RowReader;
+
+    /// A row of the file, and the skipped ones before it.
+    struct StoredRow {
+        std::int32_t index;
+        RowInfo info;
+        /// Its cells end before this one of the model.
+        std::size_t endOfCells;
+    };
+
+    struct Extent {
+        std::size_t rows = 0;
+        std::size_t columns = 0;
+
+        void Include(CellPosition position);
+        bool Contains(CellPosition position) const;
+    };
+
+    void AppendRow(std::int64_t index, RowInfo info);
+
+    std::deque<StoredRow> rows_;
+    std::deque<Cell> cells_;
+    std::deque<std::span<const RichTextRun>> strings_;
+    std::vector<CellRange> mergeRanges_;
+    /// By row, then column.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::u16string_view> hyperlinks_;
+    CellPosition current_ = NoCellPosition;
+    Extent read_;
+    Extent trimmed_;
+};
+
+} // namespace Orvane::Import

@@ -1,0 +1,195 @@
+#include "workbook/worksheet_parser.h"
+
+#include "base/element_at.h"
+#include "base/narrowing.h"
+#include "base/number_text.h"
+#include "base/text.h"
+#include "numfmt/engine.h"
+#include "workbook/iso_date.h"
+
+namespace Orvane::Import::Parsers {
+namespace {
+
+struct CellAttributes {
+    CellPosition position = NoCellPosition;
+    std::int32_t styleIndex = 0;
+    CellType valueType = CellType::Number;
+};
+
+CellAttributes ReadCellAttributes(const DOM::Element& element) {
+    CellAttributes cell;
+    for (const auto& [name, namespaceId, value] : element.GetAttributes(SpreadsheetML)) {
+        switch (name) {
+        case AttributeName(u"r"): cell.position = ParseCellReference(value); break;
+        case AttributeName(u"s"): cell.styleIndex = ParseInt(value).value_or(cell.styleIndex); break;
+        case AttributeName(u"t"): cell.valueType = FindCellType(value).value_or(cell.valueType); break;
+        default: break;
+        }
+    }
+    return cell;
+}
+
+} // namespace
+
+void WorksheetParser::StartOuterElement(const DOM::Element& element) {
+    switch (state_) {
+    case State::Start:
+        if (element.name == LocalName(u"worksheet")) state_ = State::Worksheet;
+        break;
+    case State::Worksheet: StartWorksheetChild(element); break;
+    case State::SheetData:
+        if (element.name == LocalName(u"row")) BeginFragment(element);
+        break;
+    case State::Done: break;
+    }
+}
+
+void WorksheetParser::StartWorksheetChild(const DOM::Element& element) {
+    switch (element.name) {
+    case LocalName(u"cols"):
+    case LocalName(u"mergeCells"):
+    case LocalName(u"hyperlinks"): BeginFragment(element); break;
+    case LocalName(u"sheetData"): state_ = State::SheetData; break;
+    case LocalName(u"sheetFormatPr"): ProcessSheetFormatPr(element); break;
+    case LocalName(u"pageMargins"): model_.page.ProcessPageMargins(element); break;
+    case LocalName(u"pageSetup"): model_.page.ProcessPageSetup(element); break;
+    default: break;
+    }
+}
+
+void WorksheetParser::EndOuterElement(LocalNameId name) {
+    if (state_ == State::Worksheet && name == LocalName(u"worksheet")) state_ = State::Done;
+    if (state_ == State::SheetData && name == LocalName(u"sheetData")) state_ = State::Worksheet;
+}
+
+bool WorksheetParser::IsFragmentRoot(LocalNameId name) const {
+    return name == LocalName(u"row") || name == LocalName(u"cols") || name == LocalName(u"mergeCells") ||
+           name == LocalName(u"hyperlinks");
+}
+
+void WorksheetParser::ProcessFragment(LocalNameId name, const DOM::Element& root) {
+    switch (name) {
+    case LocalName(u"cols"): ProcessCols(root); break;
+    case LocalName(u"mergeCells"): ProcessMergeCells(root); break;
+    case LocalName(u"hyperlinks"): ProcessHyperlinks(root); break;
+    default: ProcessRow(root); break;
+    }
+}
+
+void WorksheetParser::ProcessCols(const DOM::Element& cols) {
+    for (const auto& col : cols.GetChildElementsByName(LocalName(u"col"))) {
+        if (const auto format = MakeColumnFormat(col, resources_.cellXfs)) model_.columnFormats.push_back(*format);
+    }
+}
+
+void WorksheetParser::ProcessMergeCells(const DOM::Element& mergeCells) {
+    for (const auto& mergeCell : mergeCells.GetChildElementsByName(LocalName(u"mergeCell"))) {
+        if (const auto range = ParseCellRange(mergeCell.AttributeText(SpreadsheetML, AttributeName(u"ref"))))
+            model_.ApplyMergeRange(*range);
+    }
+}
+
+void WorksheetParser::ProcessHyperlinks(const DOM::Element& hyperlinks) {
+    for (const auto& hyperlink : hyperlinks.GetChildElementsByName(LocalName(u"hyperlink"))) {
+        const auto* const link =
+            relationships_.FindRelationshipById(hyperlink.AttributeText(DocumentRelationships, AttributeName(u"id")));
+        if (!link || link->targetMode != TargetMode::External || link->target.empty()) continue;
+        const auto corners = StringTokenizer(u":").Split(hyperlink.AttributeText(SpreadsheetML, AttributeName(u"ref")));
+        if (!corners.empty()) model_.ApplyHyperlink(ParseCellReference(corners.front()), link->target);
+    }
+}
+
+void WorksheetParser::ProcessRow(const DOM::Element& row) {
+    const auto text = [&](AttributeNameId name) { return row.AttributeText(SpreadsheetML, name); };
+    const double points = ParseDouble(text(AttributeName(u"ht"))).value_or(0);
+    model_.BeginRow(ParseInt(text(AttributeName(u"r"))).value_or(0),
+                    {.customHeight = ParseBoolean(text(AttributeName(u"customHeight"))).value_or(false),
+                     .height = RoundToInt32(points * TwipsPerPoint)});
+
+    for (const auto& cell : row.GetChildElementsByName(LocalName(u"c")))
+        ProcessCell(cell);
+}
+
+void WorksheetParser::ProcessCell(const DOM::Element& element) {
+    const auto [written, styleIndex, type] = ReadCellAttributes(element);
+    const auto* const format = ElementAt(resources_.cellXfs, styleIndex);
+    const auto* const numberFormat = format ? format->numberFormat.parsed : nullptr;
+    const auto actual = model_.BeginCell(written, format, type);
+
+    for (const auto& child : element.GetChildElements()) {
+        switch (child.name) {
+        case LocalName(u"v"): ProcessValue(child.GetTextContent(contentBuffer_), type, numberFormat); break;
+        case LocalName(u"f"): ProcessFormula(child, written.IsValid() ? written : actual, actual); break;
+        case LocalName(u"is"):
+            if (type == CellType::InlineString)
+                model_.AppendRuns(resources_.texts.FromElement(child, resources_.themeColors));
+            break;
+        default: break;
+        }
+    }
+
+    // The host would read the text of a date as a number.
+    auto& cell = model_.CurrentCell();
+    if (cell.IsValue() && numberFormat && numberFormat->Category() == NumberFormatCategory::DateTime)
+        cell.valueType = CellType::SharedString;
+}
+
+void WorksheetParser::ProcessFormula(const DOM::Element& element, CellPosition written, CellPosition actual) {
+    const auto attribute = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
+    const auto index = ParseUInt(attribute(AttributeName(u"si")));
+
+    if (const auto text = element.GetTextContent(contentBuffer_); !text.empty()) {
+        const auto formula = ConvertFormula(text, written);
+        if (formula == StringId::None) return;
+        sharedFormulas_.Add(formula, index, ParseCellRange(attribute(AttributeName(u"ref"))));
+        model_.SetFormula(formula);
+    } else if (FindFormulaType(attribute(AttributeName(u"t"))) == FormulaType::Shared) {
+        const auto formula = index ? sharedFormulas_.FindByIndex(*index) : sharedFormulas_.FindByPosition(actual);
+        model_.SetFormula(formula != StringId::None ? formula : resources_.texts.AddString(u"NA()"));
+    }
+}
+
+StringId WorksheetParser::ConvertFormula(std::u16string_view text, CellPosition base) {
+    using ExcelFormulas::InferredResultType;
+    const auto [converted, resultType] = formulaConverter_.Convert(text, base, resources_.externalWorkbookNames);
+
+    auto& cell = model_.CurrentCell();
+    if (cell.IsValue() && resultType != InferredResultType::Undecided)
+        cell.valueType = resultType == InferredResultType::Number ? CellType::Number : CellType::SharedString;
+    return converted.empty() ? StringId::None : resources_.texts.AddString(converted);
+}
+
+void WorksheetParser::ProcessValue(std::u16string_view text, CellType type, const NumberFormat* numberFormat) {
+    switch (type) {
+    case CellType::Number: AddNumberValue(text, numberFormat); break;
+    case CellType::Date: AddDateValue(text, numberFormat); break;
+    case CellType::FormulaString: AppendText(text); break;
+    case CellType::Boolean:
+        if (const auto value = ParseBoolean(text)) AppendText(*value ? u"TRUE" : u"FALSE");
+        break;
+    case CellType::SharedString:
+        if (const auto* const string = ElementAt(resources_.sharedStrings, ParseInt(text))) model_.AppendRuns(*string);
+        break;
+    case CellType::Error:
+    case CellType::InlineString: break;
+    }
+}
+
+void WorksheetParser::AddNumberValue(std::u16string_view text, const NumberFormat* numberFormat) {
+    formatted_.clear();
+    FormatCellValue(formatted_, text, numberFormat);
+    AppendText(formatted_);
+}
+
+void WorksheetParser::AddDateValue(std::u16string_view text, const NumberFormat* numberFormat) {
+    const auto serial = ParseIsoDateTime(text);
+    formatted_.clear();
+    if (serial) FormatCellValue(formatted_, *serial, numberFormat);
+    AppendText(serial ? formatted_ : text);
+}
+
+void WorksheetParser::AppendText(std::u16string_view text) {
+    model_.AppendRuns(resources_.texts.FromText(text));
+}
+
+} // namespace Orvane::Import::Parsers

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "formula/import_conversion.h"
+#include "package/relationships.h"
+#include "workbook/shared_formulas.h"
+#include "workbook/worksheet_model.h"
+#include "xml/dom_fragment_parser.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvane::Import {
+
+/// The workbook that formulas write as "[n]" is the n-th; a link to anything else has the empty name.
+using ExternalWorkbookNameList = std::vector<std::u16string_view>;
+
+/// What a worksheet takes from the other parts of its workbook.
+struct WorkbookResources {
+    TextStore texts;
+    ThemeColorList themeColors;
+    std::vector<StringItem> sharedStrings;
+    std::vector<CellFormat> cellXfs;
+    ExternalWorkbookNameList externalWorkbookNames;
+};
+
+namespace Parsers {
+
+/// Reads a worksheet part into a model, which then points into the resources and the sheet's relationships.
+class WorksheetParser final : public DomFragmentParser {
+public:
+    WorksheetParser(WorksheetModel& model, WorkbookResources& resources, const RelationshipList& relationships)
+        : DomFragmentParser(SpreadsheetML), model_(model), resources_(resources), relationships_(relationships) {}
+
+private:
+    enum class State : std::uint8_t { Start, Worksheet, SheetData, Done };
+
+    void StartOuterElement(const DOM::Element& element) override;
+    void StartWorksheetChild(const DOM::Element& element);
+    void EndOuterElement(LocalNameId name) override;
+    bool IsFragmentRoot(LocalNameId name) const override;
+    void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
+
+    void ProcessCols(const DOM::Element& cols);
+    void ProcessMergeCells(const DOM::Element& mergeCells);
+    void ProcessHyperlinks(const DOM::Element& hyperlinks);
+    void ProcessRow(const DOM::Element& row);
+    void ProcessCell(const DOM::Element& element);
+    void ProcessFormula(const DOM::Element& element, CellPosition written, CellPosition actual);
+    StringId ConvertFormula(std::u16string_view text, CellPosition base);
+    void ProcessValue(std::u16string_view text, CellType type, const NumberFormat* numberFormat);
+    void AddNumberValue(std::u16string_view text, const NumberFormat* numberFormat);
+    void AddDateValue(std::u16string_view text, const NumberFormat* numberFormat);
+    void AppendText(std::u16string_view text);
+
+    WorksheetModel& model_;
+    WorkbookResources& resources_;
+    const RelationshipList& relationships_;
+    State state_ = State::Start;
+    SharedFormulas sharedFormulas_;
+    ExcelFormulas::ImportFormulaConverter formulaConverter_;
+    std::u16string contentBuffer_;
+    std::u16string formatted_;
+};
+
+} // namespace Parsers
+} // namespace Orvane::Import

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "xml/xml_node_receiver.h"
+
+namespace Orvane::Import::Parsers {
+
+/// A part parser that collects chosen subtrees and reads each when it is complete, so that a part of any size needs
+/// only the memory of its largest fragment.
+///
+/// It sees the tags of one schema. Other tags are transparent: what they enclose belongs to their parent.
+class DomFragmentParser : public XmlNodeReceiver {
+protected:
+    explicit DomFragmentParser(Schema schema) : schema_(schema) {}
+    ~DomFragmentParser() = default;
+
+    void StartElement(const DOM::Element& element) override;
+    void EndElement(LocalNameId name, NamespaceId namespaceId) override;
+
+    /// The tags outside fragments.
+    virtual void StartOuterElement(const DOM::Element& element) = 0;
+    virtual void EndOuterElement(LocalNameId /*name*/) {}
+
+    /// Collects everything up to the next end tag whose name is that of a fragment root.
+    void BeginFragment(const DOM::Element& root) { fragment_.AppendChild(root); }
+    bool IsInFragment() const { return fragment_.Root() != nullptr; }
+
+    /// Unless it is overridden, only the name of the open fragment's own root.
+    virtual bool IsFragmentRoot(LocalNameId name) const { return name == fragment_.Root()->name; }
+    /// `name` is that of the end tag. It is not the root's if the root has an unexpected descendant.
+    virtual void ProcessFragment(LocalNameId name, const DOM::Element& root) = 0;
+
+private:
+    void Text(std::u16string_view text) final;
+
+    Schema schema_;
+    DOM::Fragment fragment_;
+};
+
+} // namespace Orvane::Import::Parsers

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/non_copyable.h"
+#include "platform/sax_reader.h"
+#include "xml/dom.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Orvane::Import::Parsers {
+
+/// The base of every part parser. It turns the reader's events into elements with vocabulary ids, and into one text
+/// for each stretch between two tags. What it hands on is valid only during the call.
+class XmlNodeReceiver : NonCopyable, public SaxHandler {
+public:
+    /// Fails with FilterStatus::Failed beyond the deepest nesting.
+    void OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName, SAXAttrList attributes) final;
+    void OnEndElement() final;
+    void OnCharacters(std::u16string_view text) final { pendingText_ += text; }
+
+protected:
+    ~XmlNodeReceiver() = default;
+
+    /// An element whose name is not in the vocabulary has an unknown namespace too, and no attributes.
+    virtual void StartElement(const DOM::Element& element) = 0;
+    virtual void EndElement(LocalNameId /*name*/, NamespaceId /*namespaceId*/) {}
+    virtual void Text(std::u16string_view /*text*/) {}
+
+private:
+    static constexpr std::size_t DeepestNesting = 256;
+
+    struct OpenElement {
+        LocalNameId name = UnknownLocalName;
+        NamespaceId namespaceId = UnknownNamespace;
+    };
+
+    void FlushText();
+
+    std::array<OpenElement, DeepestNesting> openElements_;
+    std::size_t depth_ = 0;
+    std::vector<DOM::Attribute> attributes_;
+    std::u16string pendingText_;
+};
+
+} // namespace Orvane::Import::Parsers

@@ -1,0 +1,110 @@
+#include "output/output_block.h"
+#include "records/paragraph.h"
+#include "support/import.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+using Counts = std::vector<std::size_t>;
+using Sides = std::array<unsigned, 4>;
+
+/// A row that adds this many units to the text, its line feed included.
+std::string RowOf(std::size_t units, const std::string& attributes = "") {
+    return "<row>" + TextCell(std::string(units - 1, 'x'), attributes) + "</row>";
+}
+
+Counts BlocksOf(const std::string& sheet) {
+    return ImportTable(Workbook{.sheet = sheet}).rowsPerTextBlock;
+}
+
+std::string Merge(const std::string& range) {
+    return "<mergeCells><mergeCell ref='" + range + "'/></mergeCells>";
+}
+
+TEST(TextBlocks, CloseAt2000UnitsAndBefore65536) {
+    EXPECT_EQ(BlocksOf(SheetData(Repeat(RowOf(10).c_str(), 300))), (Counts{200, 100}));
+    EXPECT_EQ(BlocksOf(SheetData(RowOf(1000) + RowOf(64536) + RowOf(2))), (Counts{1, 1, 1}));
+    EXPECT_EQ(BlocksOf(SheetData(RowOf(1000) + RowOf(64534) + RowOf(2))), (Counts{2, 1}));
+}
+
+TEST(TextBlocks, KeepVerticallyMergedRowsTogetherAndDoNotCountCoveredText) {
+    EXPECT_EQ(BlocksOf(SheetData(RowOf(2000) + RowOf(70000) + RowOf(2) + RowOf(2)) + Merge("A1:A3")), (Counts{3, 1}));
+}
+
+TEST(TextBlocks, WhatDoesNotFitSixteenBitsFailsInsteadOfWrapping) {
+    const std::string sheets[] = {
+        SheetData(RowOf(65536)),
+        SheetData(RowOf(65535)), // the closing paragraph's position
+        SheetData(RowOf(2) + "<row r='65536'/>") + Merge("A1:A65536"),
+        SheetData(RowOf(2, "r='CRXP1'")) + Merge("A1:CRXP1"), // 65536 columns
+    };
+    for (const auto& sheet : sheets)
+        EXPECT_EQ(ImportStatus(Workbook{.sheet = sheet}), FilterStatus::Failed) << &sheet - sheets;
+
+    EXPECT_EQ(ImportStatus(Workbook{.sheet = SheetData(Repeat("<row><c t='s'><v>0</v></c></row>", 65536)),
+                                    .sharedStrings = "<si><t>" + std::string(2000, 'x') + "</t></si>"}),
+              FilterStatus::Failed)
+        << "the number of blocks";
+}
+
+/// Style 1 has thick borders, style 2 thin red ones and style 3 thin ones.
+Grid<Sides> BordersOf(const std::string& sheet) {
+    std::string borders = "<border/>";
+    for (const std::string line : {"style='thick'>", "style='thin'><color indexed='2'/>", "style='thin'>"}) {
+        borders += "<border>";
+        for (const std::string side : {"left", "top", "right", "bottom"})
+            borders.append("<" + side + " ").append(line).append("</" + side + ">");
+        borders += "</border>";
+    }
+    const auto styles = "<borders>" + borders +
+                        "</borders><cellXfs><xf/><xf borderId='1'/><xf borderId='2'/><xf borderId='3'/></cellXfs>";
+    return Each(ImportTable(Workbook{.sheet = sheet, .styles = styles}), &Example::Cell::borderWidths);
+}
+
+TEST(CellRecords, TakeANeighboursWiderBorderUnlessTheyHaveOneOfAnotherColor) {
+    EXPECT_EQ(
+        BordersOf(SheetData("<row><c s='2'/><c s='1'/><c s='3'/></row><row>" + TextCell("a", "r='C2'") + "</row>")),
+        (Grid<Sides>{{{15, 15, 15, 15}, {45, 45, 45, 45}, {45, 15, 15, 15}},
+                     {{0, 15, 0, 0}, {0, 45, 0, 0}, {0, 15, 0, 0}}}));
+}
+
+TEST(CellRecords, TakeNoBorderFromInsideAMergedRangeOrFromAnotherBlock) {
+    const Grid<Sides> thickThenNone{{{45, 45, 45, 45}}, {{0, 0, 0, 0}}};
+    EXPECT_EQ(BordersOf(SheetData(RowOf(2, "s='1'") + RowOf(2)) + Merge("A1:A2")), thickThenNone);
+    EXPECT_EQ(BordersOf(SheetData(RowOf(2000, "s='1'") + RowOf(2))), thickThenNone);
+    EXPECT_EQ(BordersOf(SheetData(RowOf(2) + RowOf(2, "s='1'")) + Merge("A1:A2"))[0][0], Sides{});
+
+    const auto row = BordersOf(SheetData("<row><c/><c s='1'/>" + TextCell("a") + "</row>") + Merge("A1:C1"))[0];
+    EXPECT_EQ(row[0], Sides{});
+    EXPECT_EQ(row[2], Sides{});
+}
+
+TEST(Paragraphs, DefaultTabStopsFollowThoseThatAreSet) {
+    const auto completed = [](std::vector<std::uint16_t> positions) {
+        Import::TabStops stops;
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            stops[i].position = positions[i];
+        CompleteTabStops(stops);
+        return std::vector<int>{stops[1].position, stops[3].position, stops[12].position, stops[13].position};
+    };
+    EXPECT_EQ(completed({500, 1500, 2500}), (std::vector{1500, 4536, 14742, 15876}));
+    EXPECT_EQ(completed({3000}), (std::vector{3402, 5670, 15876, 0x7FFF}));
+    EXPECT_EQ(completed({20000}), std::vector(4, 0x7FFF));
+}
+
+TEST(Paragraphs, AnArabicFirstRunMakesThemRightToLeft) {
+    Import::CellFormat format;
+    format.font.metrics.characterSet = Import::CharacterSet::Arabic;
+    Import::TextStore texts;
+    Import::WorksheetModel model;
+    model.BeginRow(1, {});
+    model.BeginCell(NoCellPosition, &format, CellType::FormulaString);
+    model.AppendRuns(texts.FromText(u"a"));
+    EXPECT_EQ(Example::ReadOutputBlock(TakeBlock(BuildOutput(model, texts))).rows[0][0].paragraphFlags, 0x100U);
+}
+
+} // namespace
+} // namespace Orvane

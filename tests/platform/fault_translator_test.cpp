@@ -1,0 +1,60 @@
+#include "frame/excel_filter.h"
+#include "frame/filter_workers.h"
+#include "support/import.h"
+#include "support/small_stack.h"
+#include "support/system.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+
+int Descend(int depthLeft) {
+    const volatile int next = depthLeft - 1;
+    return next == 0 ? 0 : Descend(next) + next;
+}
+
+class OverflowingFilter : public ExcelFilter {
+    FilterStatus Import(Bytes, HGLOBAL&) override { return static_cast<FilterStatus>(Descend(INT32_MAX)); }
+};
+
+TEST(FaultTranslator, AnUnreadableArgumentEndsTheCallAndTheNextOneWorks) {
+    const auto package = Zip(MakeParts({}));
+    FilterParameters params{};
+    params.DataSize = 1000;
+    HGLOBAL out = nullptr;
+
+    EXPECT_EQ(QB_Import(nullptr, nullptr, Unreadable<std::uint8_t>(), &out, &params), ORVANE_FAILED);
+    EXPECT_EQ(QB_Import(nullptr, nullptr, HostBytes(package), &out, Unreadable<FilterParameters>()), ORVANE_FAILED);
+    EXPECT_EQ(GetDocumentPartNames(nullptr, nullptr, Unreadable<std::uint8_t>(), 1000), nullptr);
+    GetFilterInfo(Unreadable<FilterInfo>());
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(ImportPackage(package).status, FilterStatus::Ok);
+}
+
+TEST(FaultTranslator, AFaultDeepInAnImportFreesTheInputHandle) {
+    HGLOBAL input = GlobalCopy(Zip(MakeParts({})));
+    FilterParameters params{};
+    params.SheetName = Unreadable<OrvaneChar>();
+    HGLOBAL out = nullptr;
+
+    EXPECT_EQ(QB_Import(input, nullptr, nullptr, &out, &params), ORVANE_FAILED);
+    EXPECT_EQ(GlobalSize(input), 0U);
+}
+
+TEST(FaultTranslator, SurvivesOneStackOverflowAfterTheOther) {
+    RunOnSmallStack([] {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            OverflowingFilter filter;
+            HGLOBAL input = GlobalCopy("input");
+            HGLOBAL out = nullptr;
+            EXPECT_EQ(ImportWorker(filter, input, nullptr, nullptr, &out, nullptr), FilterStatus::Failed);
+            EXPECT_EQ(GlobalSize(input), 0U);
+        }
+    });
+}
+
+} // namespace
+} // namespace Orvane

@@ -1,0 +1,93 @@
+#include "platform/sax_reader.h"
+
+#include "platform/com_apartment.h"
+#include "support/host.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvane {
+namespace {
+
+/// Writes the events down, and fails at an element named "fail".
+class Recorder : public SaxHandler {
+public:
+    FilterStatus Read(const std::string& document) {
+        const ComInitGuard apartment;
+        return StatusOf([&] {
+            ReadXml(std::as_bytes(std::span(document)), *this);
+            return FilterStatus::Ok;
+        });
+    }
+
+    std::u16string events;
+
+private:
+    void OnStartElement(std::u16string_view uri, std::u16string_view name, SAXAttrList attributes) override {
+        if (name == u"fail") Fail(FilterStatus::ReadFailed);
+        events.append(u"<").append(uri).append(u"|").append(name);
+        for (const auto& attribute : attributes)
+            events.append(u" ")
+                .append(attribute.namespaceUri)
+                .append(u"|")
+                .append(attribute.localName)
+                .append(u"=")
+                .append(attribute.value);
+        events += u'>';
+    }
+    void OnEndElement() override { events += u"</>"; }
+    void OnCharacters(std::u16string_view text) override { events += text; }
+};
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : text)
+        bytes += {static_cast<char>(unit >> (bigEndian ? 8 : 0)), static_cast<char>(unit >> (bigEndian ? 0 : 8))};
+    return bytes;
+}
+
+TEST(SaxReader, ResolvesNamespacesAndReferences) {
+    Recorder recorder;
+    EXPECT_EQ(recorder.Read("\xEF\xBB\xBF<?xml version='1.0'?>\r\n<!-- <!DOCTYPE a> -->"
+                            "<a xmlns='urn:a' xmlns:r='urn:r' r:id='1' b='&lt;&amp;\xC3\xA9'><r:b/> x&#9;\r\n"
+                            "<![CDATA[<y>]]><?pi?>\xF0\x9F\x98\x80<c xmlns=''> </c></a>"),
+              FilterStatus::Ok);
+    EXPECT_EQ(recorder.events, u"<urn:a|a urn:r|id=1 |b=<&\u00E9><urn:r|b></> x\t\n<y>\U0001F600<|c> </></>");
+}
+
+TEST(SaxReader, ReadsUtf16) {
+    for (const bool bigEndian : {false, true}) {
+        Recorder recorder;
+        EXPECT_EQ(recorder.Read(Utf16(u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><a>\u20AC</a>", bigEndian)),
+                  FilterStatus::Ok);
+        EXPECT_EQ(recorder.events, u"<|a>\u20AC</>");
+    }
+}
+
+TEST(SaxReader, RefusesWhatIsNotWellFormed) {
+    for (const auto* document : {"", "text", "<a>", "<a></b>", "<a/><b/>", "<a>&unknown;</a>", "<a>\xFF</a>",
+                                 "<a b='1' b='2'/>", "<p:a/>", "<a p:b='1'/>"})
+        EXPECT_EQ(Recorder().Read(document), FilterStatus::Failed) << document;
+}
+
+TEST(SaxReader, RefusesADocumentTypeBeforeAnyEvent) {
+    const std::string documents[] = {
+        "<!DOCTYPE a><a/>",
+        "<?xml version='1.0'?><!-- <a> --> <!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>",
+        Utf16(u"\uFEFF<!-- \u2D2D\u3C3E\u6161 --><!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", false),
+        Utf16(u"\uFEFF<!DOCTYPE a><a/>", true),
+    };
+    for (const auto& document : documents) {
+        Recorder recorder;
+        EXPECT_EQ(recorder.Read(document), FilterStatus::Failed);
+        EXPECT_EQ(recorder.events, u"");
+    }
+}
+
+TEST(SaxReader, TheHandlersFailureEndsTheReadingWithItsStatus) {
+    Recorder recorder;
+    EXPECT_EQ(recorder.Read("<a><fail/><b/></a>"), FilterStatus::ReadFailed);
+    EXPECT_EQ(recorder.events, u"<|a>");
+}
+
+} // namespace
+} // namespace Orvane

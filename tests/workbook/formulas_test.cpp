@@ -1,0 +1,75 @@
+#include "support/import.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvane {
+namespace {
+
+using namespace Testing;
+
+Texts FormulasOf(const std::string& rows) {
+    return Each(ImportTable(Workbook{.sheet = SheetData(rows)}), &Example::Cell::formula);
+}
+
+TEST(ImportedFormulas, AreRelativeToTheirCellOrDroppedWithTheValueKept) {
+    const auto table = ImportTable(Workbook{
+        .sheet = SheetData(
+            "<row "
+            "r='3'><c><f>SUM(A1</f><v>1</v></c><c><f>SUM(B1:$B2)</f><v>2</v></c><c><f>Rate*2</f><v>3</v></c></row>")});
+    EXPECT_EQ(Each(table, &Example::Cell::formula)[2],
+              (std::vector<std::u16string>{u"", u"SUM(R[-2]C[0]:R[-1]C2)", u""}));
+    EXPECT_EQ(TextsOf(table)[2], (std::vector<std::u16string>{u"1", u"2", u"3"}));
+}
+
+TEST(ImportedFormulas, TellWhetherTheCellHoldsAValue) {
+    const auto table =
+        ImportTable(Workbook{.sheet = SheetData("<row><c><f>A2&amp;A3</f></c><c t='str'><f>SUM(A2)</f></c><c "
+                                                "t='str'><f>1+2</f></c><c t='b'><f>SUM(A2)</f></c></row>")});
+    EXPECT_EQ(Each(table, &Example::Cell::isValue), (Grid<bool>{{false, true, true, false}}));
+    EXPECT_EQ(Each(table, &Example::Cell::paragraphFlags), (Grid<unsigned>{{0, 0x4000, 0, 0x8000}}));
+}
+
+TEST(SharedFormulas, AFollowerTakesTheMasterOfItsIndex) {
+    EXPECT_EQ(
+        FormulasOf(
+            "<row><c><f t='shared' ref='A1:C2' si='7'>$D$1*D1</f></c><c><f t='shared' ref='B1:B2' si='0'>2</f></c>"
+            "<c><f t='shared' si='5'/></c></row>"
+            "<row><c><f t='shared' si='7'/></c><c><f t='shared' si='0'/></c><c><f si='7'/></c></row>"),
+        (Texts{{u"R1C4*R[0]C[3]", u"2", u"NA()"}, {u"R1C4*R[0]C[3]", u"2", u""}}));
+}
+
+TEST(SharedFormulas, WithoutAnIndexTheFirstRangeThatHoldsTheCellDecides) {
+    const auto followers = "<row>" + Repeat("<c><f t='shared'/></c>", 4) + "</row>";
+    EXPECT_EQ(
+        FormulasOf("<row><c><f ref='B3:C3'>1</f></c><c><f ref='A1:B2'>2</f></c><c><f ref='B1:D3'>3</f></c></row>" +
+                   followers + followers + followers),
+        (Texts{{u"1", u"2", u"3", u""},
+               {u"2", u"2", u"3", u"3"},
+               {u"NA()", u"1", u"1", u"3"},
+               {u"NA()", u"NA()", u"NA()", u"NA()"}}));
+}
+
+TEST(ExternalLinks, EveryLinkKeepsItsNumber) {
+    auto parts = MakeParts({
+        .sheet = SheetData("<row><c><f>[1]S!$A$1</f></c><c><f>[2]S!$A$1</f></c><c><f>[3]S!$A$1</f></c></row>"),
+        .workbook =
+            "<externalReferences><externalReference r:id='dde'/><externalReference r:id='book'/></externalReferences>",
+        .workbookRelationships =
+            RelationshipXml("dde", "externalLink", "dde.xml") + RelationshipXml("book", "externalLink", "book.xml"),
+    });
+    parts["xl/dde.xml"] = SpreadsheetXml("externalLink", "<ddeLink/>");
+    parts["xl/book.xml"] = SpreadsheetXml("externalLink", "<externalBook r:id='path'/>");
+    EXPECT_EQ(ImportStatus(parts), FilterStatus::Failed) << "the book's relationship is missing";
+
+    parts["xl/_rels/book.xml.rels"] =
+        RelationshipsXml(RelationshipXml("path", "externalLinkPath", "Caf%C3%A9%20two.xlsx", true));
+    EXPECT_EQ(Each(ImportTable(parts), &Example::Cell::formula),
+              (Texts{{u"'[1]S'!R1C1", u"'[Caf\u00E9 two.xlsx]S'!R1C1", u"'[3]S'!R1C1"}}));
+
+    parts.erase("xl/dde.xml");
+    EXPECT_EQ(ImportStatus(parts), FilterStatus::Failed);
+    EXPECT_TRUE(SheetNames(Zip(parts))) << "the listing reads no links";
+}
+
+} // namespace
+} // namespace Orvane
