@@ -83,8 +83,13 @@ void TimeFloor(benchmark::State& state) {
 
 void TimeImport(benchmark::State& state, Workbook (*sheet)(unsigned), unsigned rows) {
     const auto& package = Package(sheet, rows);
-    while (state.KeepRunning())
+    while (state.KeepRunning()) {
+        // Otherwise a small import finds the pages of the last one still mapped, and only a large one pays for its own.
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
         Import(package);
+    }
 }
 
 void TimeListing(benchmark::State& state) {

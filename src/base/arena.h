@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -13,8 +14,14 @@
 namespace Orvane {
 
 /// Holds many small objects that die together. They never move, and no destructor runs for them.
-class Arena : NonCopyable {
+class Arena final : NonCopyable, public std::pmr::memory_resource {
 public:
+    using PrepareChunk = void (*)(void* memory, std::size_t size);
+
+    Arena() = default;
+    /// `prepare` sees each new chunk of memory before it is used.
+    explicit Arena(PrepareChunk prepare) : prepare_(prepare) {}
+
     template <typename T, typename... Arguments>
     T& Make(Arguments&&... arguments) {
         return *std::construct_at(Allocate<T>(1), std::forward<Arguments>(arguments)...);
@@ -40,14 +47,7 @@ public:
     template <typename T>
     T* Allocate(std::size_t count) {
         static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= alignof(std::max_align_t));
-        const auto size = count * sizeof(T[1]); // Of an element, also where that is a pointer.
-        auto start = (used_ + alignof(T) - 1) / alignof(T) * alignof(T);
-        if (start + size > chunk_.size()) [[unlikely]] {
-            AddChunk(size);
-            start = 0;
-        }
-        used_ = start + size;
-        return reinterpret_cast<T*>(chunk_.data() + start);
+        return static_cast<T*>(do_allocate(count * sizeof(T[1]), alignof(T)));
     }
 
     /// Ends the life of all objects, and keeps the newest chunk of memory for the next ones.
@@ -57,8 +57,21 @@ public:
     }
 
 private:
+    void* do_allocate(std::size_t size, std::size_t alignment) override {
+        auto start = (used_ + alignment - 1) & ~(alignment - 1);
+        if (start + size > chunk_.size()) [[unlikely]] {
+            AddChunk(size);
+            start = 0;
+        }
+        used_ = start + size;
+        return chunk_.data() + start;
+    }
+    void do_deallocate(void* /*memory*/, std::size_t /*size*/, std::size_t /*alignment*/) override {}
+    bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+
     void AddChunk(std::size_t minimumSize);
 
+    PrepareChunk prepare_ = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
     std::span<std::byte> chunk_;
     std::size_t used_ = 0;

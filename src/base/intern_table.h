@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,11 +23,11 @@ struct ByBytes {
 
         constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15;
         std::uint64_t hash = 0;
-        for (const auto word : words) {
-            hash = (hash ^ word) * Multiplier;
-            hash ^= hash >> 32;
-        }
-        return hash;
+        for (const auto word : words)
+            hash = std::rotl(hash, 23) + word * Multiplier; // no product waits for another
+        // A table takes the low bits, which each product's high bits must reach.
+        hash = (hash ^ hash >> 32) * Multiplier;
+        return hash ^ hash >> 32;
     }
 
     template <typename Record>

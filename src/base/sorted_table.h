@@ -34,9 +34,7 @@ public:
     template <typename Id = std::size_t>
     constexpr std::optional<Id> Find(std::u16string_view name) const {
         for (auto slot = FirstSlot(name); slots_[slot] != FreeSlot; slot = NextSlot(slot)) {
-            const auto candidate = Name(slots_[slot]);
-            if (std::equal(name.begin(), name.end(), candidate.begin(), candidate.end()))
-                return static_cast<Id>(slots_[slot]);
+            if (Equal(name, Name(slots_[slot]))) return static_cast<Id>(slots_[slot]);
         }
         return std::nullopt;
     }
@@ -72,6 +70,12 @@ private:
             return rows_[id];
         else
             return rows_[id].name;
+    }
+
+    // The commonest names have one unit, which is not worth a call of memcmp; the URIs are.
+    static constexpr bool Equal(std::u16string_view left, std::u16string_view right) {
+        if (left.size() != right.size()) return false;
+        return left.size() == 1 ? left[0] == right[0] : std::equal(left.begin(), left.end(), right.begin());
     }
 
     // Only the length and the last units are hashed: long names are URIs, which differ at their ends.

@@ -1,5 +1,7 @@
 #include "package/part.h"
 
+#include "platform/large_pages.h"
+
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -73,6 +75,7 @@ PartError Part::Inflate(PartContent& content) const {
     // Zeroed, since a stream may end early; the CRC-32 then decides.
     content.inflated.reset(static_cast<std::byte*>(std::calloc(std::max<std::size_t>(size, 1), 1)));
     if (!content.inflated) return PartError::NoByteArray;
+    PreferLargePages(content.inflated.get(), size);
     content.bytes = {content.inflated.get(), size};
     return InflateAll(*data, {content.inflated.get(), size});
 }

@@ -1,5 +1,7 @@
 #include "platform/global_memory.h"
 
+#include "platform/large_pages.h"
+
 #include <orvane/xlsx.h>
 
 #include <algorithm>
@@ -13,6 +15,11 @@ template <typename T>
 T* Allocated(T* memory) {
     if (!memory) throw std::bad_alloc();
     return memory;
+}
+
+/// A reallocation may copy the block, so there must be few.
+std::size_t WithHeadroom(std::size_t size) {
+    return size + size / 2;
 }
 
 } // namespace
@@ -61,8 +68,8 @@ void LockedGlobal::FreeIfConsumed() {
 }
 
 // Not zero-filled: every byte gets written, and spare capacity that is never touched takes no memory.
-MovableGlobal::MovableGlobal(std::size_t expectedSize)
-    : handle_(Allocated(GlobalAlloc(GMEM_MOVEABLE, expectedSize))), capacity_(expectedSize) {}
+MovableGlobal::MovableGlobal(std::size_t leastSize)
+    : capacity_(WithHeadroom(leastSize)), handle_(Allocated(GlobalAlloc(GMEM_MOVEABLE, capacity_))) {}
 
 MovableGlobal::~MovableGlobal() {
     Unlock();
@@ -70,9 +77,11 @@ MovableGlobal::~MovableGlobal() {
 }
 
 std::span<std::byte> MovableGlobal::Extend(std::size_t count) {
-    // A reallocation may copy the block, so it grows by a share of its size.
-    if (count > capacity_ - size_) Reallocate(std::max(size_ + count, capacity_ + capacity_ / 4));
-    if (!data_) data_ = static_cast<std::byte*>(Allocated(GlobalLock(handle_)));
+    if (count > capacity_ - size_) Reallocate(std::max(size_ + count, WithHeadroom(capacity_)));
+    if (!data_) {
+        data_ = static_cast<std::byte*>(Allocated(GlobalLock(handle_)));
+        PreferLargePages(data_, capacity_);
+    }
     return {data_ + std::exchange(size_, size_ + count), count};
 }
 

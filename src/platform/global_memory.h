@@ -48,8 +48,8 @@ private:
 /// A movable block that is filled from its start, and freed unless it is handed over.
 class MovableGlobal : NonCopyable {
 public:
-    /// The size is not 0.
-    explicit MovableGlobal(std::size_t expectedSize);
+    /// `leastSize` is what the block is known to need, and is not 0.
+    explicit MovableGlobal(std::size_t leastSize);
     ~MovableGlobal();
 
     /// Adds `count` bytes for the caller to write. They stay in place until the next call.
@@ -65,10 +65,10 @@ private:
     void Unlock();
     void Reallocate(std::size_t capacity);
 
-    GlobalHandle handle_;
-    std::byte* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_;
+    GlobalHandle handle_;
+    std::byte* data_ = nullptr;
 };
 
 } // namespace Orvane

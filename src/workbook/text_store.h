@@ -2,6 +2,7 @@
 
 #include "base/arena.h"
 #include "base/intern_table.h"
+#include "platform/large_pages.h"
 #include "records/font.h"
 #include "workbook/colors.h"
 
@@ -49,7 +50,7 @@ private:
     char16_t* Allocate(std::size_t length);
     std::u16string_view KeepDisplayText(std::u16string_view text);
 
-    Arena arena_;
+    Arena arena_{PreferLargePages};
     std::uint32_t textBytes_ = 0;
     InternTable<std::u16string_view, std::hash<std::u16string_view>, std::equal_to<>> strings_;
     std::vector<RichTextRun> runs_;

@@ -80,7 +80,7 @@ void WorksheetModel::ApplyHyperlink(CellPosition position, std::u16string_view t
 std::uint64_t WorksheetModel::LeastUncoveredCells() const {
     std::uint64_t cells = trimmed_.rows * trimmed_.columns;
     for (const auto& [first, last] : mergeRanges_)
-        cells -= std::min(cells, CountThrough(last.row - first.row) * CountThrough(last.column - first.column));
+        cells -= std::min(cells, CountThrough(last.row - first.row) * CountThrough(last.column - first.column) - 1);
     return cells;
 }
 

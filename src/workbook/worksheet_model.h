@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/a1_address.h"
+#include "base/arena.h"
+#include "platform/large_pages.h"
 #include "workbook/cell_format.h"
 #include "workbook/columns.h"
 #include "workbook/page_setup.h"
@@ -98,9 +100,10 @@ private:
 
     void AppendRow(std::int64_t index, RowInfo info);
 
-    std::deque<StoredRow> rows_;
-    std::deque<Cell> cells_;
-    std::deque<std::span<const RichTextRun>> strings_;
+    Arena arena_{PreferLargePages};
+    std::pmr::deque<StoredRow> rows_{&arena_};
+    std::pmr::deque<Cell> cells_{&arena_};
+    std::pmr::deque<std::span<const RichTextRun>> strings_{&arena_};
     std::vector<CellRange> mergeRanges_;
     /// By row, then column.
     std::map<std::pair<std::int32_t, std::int32_t>, std::u16string_view> hyperlinks_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/arena.h"
+#include "platform/large_pages.h"
 #include "xml/names.h"
 #include "xml/namespaces.h"
 
@@ -122,7 +123,7 @@ public:
 private:
     void PushChild(Node& child);
 
-    Arena nodes_;
+    Arena nodes_{PreferLargePages};
     const Element* root_ = nullptr;
     Element* current_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "base/status.h"
 #include "base/utf8.h"
 #include "platform/deferred_failure.h"
+#include "platform/large_pages.h"
 
 #include <expat.h>
 
@@ -30,6 +31,7 @@ struct WatchedAllocator {
     static void* Reallocate(void* memory, std::size_t size) {
         void* const resized = std::realloc(memory, size);
         if (!resized) failed = true;
+        PreferLargePages(resized, size); // expat copies the document
         return resized;
     }
     static void* Allocate(std::size_t size) { return Reallocate(nullptr, size); }
