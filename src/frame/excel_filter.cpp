@@ -4,13 +4,25 @@
 #include "platform/com_apartment.h"
 #include "records/block.h"
 
+#include <array>
+
 namespace Orvane {
 namespace {
+
+/// Touches as much stack as a usual import needs. A thread that has less overflows here, and not inside the allocator,
+/// whose lock the recovery would then wait for in vain.
+[[gnu::noinline]] void ProbeStack() {
+    constexpr std::size_t PageSize = 4096;
+    std::array<volatile char, 8 * PageSize> stack;
+    for (auto end = stack.size(); end > 0; end -= PageSize)
+        stack[end - 1] = 0;
+}
 
 /// Runs `read` on the opened package, in an apartment. False when the input is no ZIP package.
 template <typename Read>
 bool ReadPackage(Bytes input, const Read& read) {
     if (input.empty()) Fail(FilterStatus::Failed);
+    ProbeStack();
 
     // The state and the apartment are held outside the translated work, so that a fault releases them too.
     WorkbookImport import;

@@ -83,10 +83,7 @@ void WorkbookImport::ReadPackageRelationships() {
 }
 
 void WorkbookImport::ReadWorkbookRelationships() {
-    const auto* const workbook = packageRelationships_.FindRelationshipByType(OfficeDocumentRelationship);
-    if (!workbook) Fail(FilterStatus::NoWorkbook);
-    workbookPartName_ = ResolveRelativePartName(u"/", workbook->target);
-    workbookRelationships_ = ReadPartRelationships(workbookPartName_);
+    workbookRelationships_ = ReadPartRelationships(GetWorkbookPartName());
 }
 
 void WorkbookImport::ReadTheme() {
@@ -108,7 +105,7 @@ void WorkbookImport::ReadStyles() {
 
 void WorkbookImport::ReadWorkbook(ExternalLinkPartList* externalLinkParts) {
     WorkbookParser parser(workbookRelationships_, sheets_, externalLinkParts);
-    ParsePart(workbookPartName_, parser);
+    ParsePart(GetWorkbookPartName(), parser);
 }
 
 void WorkbookImport::ReadExternalReferences(const ExternalLinkPartList& externalLinkParts) {
@@ -131,6 +128,12 @@ void WorkbookImport::ReadWorksheet(const SheetInfo& sheet) {
     ProcessDefaults::Instance().SetDefaultColumnWidthChars(ProcessDefaults::StandardColumnWidthChars);
     WorksheetParser parser(model_, resources_, sheetRelationships_);
     ParsePart(sheet.partName, parser);
+}
+
+std::u16string WorkbookImport::GetWorkbookPartName() const {
+    const auto* const workbook = packageRelationships_.FindRelationshipByType(OfficeDocumentRelationship);
+    if (!workbook) Fail(FilterStatus::NoWorkbook);
+    return ResolveRelativePartName(u"/", workbook->target);
 }
 
 const SheetInfo& WorkbookImport::SelectWorksheet(const char16_t* name) const {

@@ -40,6 +40,7 @@ private:
     void ReadExternalReferences(const Import::ExternalLinkPartList& externalLinkParts);
     void ReadWorksheet(const Import::SheetInfo& sheet);
 
+    std::u16string GetWorkbookPartName() const;
     /// The first sheet for a null or empty name.
     const Import::SheetInfo& SelectWorksheet(const char16_t* name) const;
     const Import::ContentTypeEntry* FindContentTypeEntry(ContentTypeId type) const;
@@ -54,7 +55,6 @@ private:
     ZipPackage package_;
     std::vector<Import::ContentTypeEntry> contentTypes_;
     std::u16string relationshipSuffix_ = u".rels";
-    std::u16string workbookPartName_;
     Import::RelationshipList packageRelationships_;
     Import::RelationshipList workbookRelationships_;
     Import::RelationshipList sheetRelationships_;

@@ -116,10 +116,13 @@ void WriteTextBlocks(RecordWriter& out, const WorksheetModel& model, TextStore& 
     }
 }
 
-void WritePageRecords(RecordWriter& out, const PageSetup& page) {
-    const bool isLandscape = page.orientation == PageOrientation::Landscape;
+void WritePageRecord(RecordWriter& out, const PageSetup& page) {
     out.Write(PageMarker());
     out.Write(PageRecord{.pageSize = page.OrientedSize()});
+}
+
+void WriteSectionRecord(RecordWriter& out, const PageSetup& page) {
+    const bool isLandscape = page.orientation == PageOrientation::Landscape;
     out.Write(RecordMarker);
     out.Write(SectionRecord{.pageSize = page.OrientedSize(),
                             .margins = page.margins,
@@ -132,7 +135,8 @@ GlobalHandle BuildOutput(const WorksheetModel& model, TextStore& texts) {
     MovableGlobal block(LeastOutputSize(model));
     RecordWriter out(block);
     WriteTextBlocks(out, model, texts);
-    WritePageRecords(out, model.page);
+    WritePageRecord(out, model.page);
+    WriteSectionRecord(out, model.page);
     return block.Release();
 }
 

@@ -5,13 +5,8 @@
 namespace Orvane::Import {
 namespace {
 
-std::uint16_t ToHostIndex(std::size_t index) {
-    return CheckedCast<std::uint16_t>(index + 1);
-}
-
-std::uint16_t GetParagraphAlignment(const Cell& cell) {
-    const bool isAligned = cell.format && cell.format->applied.alignment;
-    switch (isAligned ? cell.format->horizontalAlignment : HorizontalAlignment::General) {
+std::uint16_t AlignmentFlags(std::optional<CellType> valueType, HorizontalAlignment alignment) {
+    switch (alignment) {
         using enum HorizontalAlignment;
     case Center:
     case CenterContinuous: return QBParagraph::AlignCenter;
@@ -22,9 +17,14 @@ std::uint16_t GetParagraphAlignment(const Cell& cell) {
     case Left: return QBParagraph::AlignLeft;
     case General: break;
     }
-    if (cell.valueType == CellType::Boolean) return QBParagraph::AlignCenter;
-    const bool isNumeric = cell.valueType == CellType::Number || cell.valueType == CellType::Date;
+    if (valueType == CellType::Boolean) return QBParagraph::AlignCenter;
+    const bool isNumeric = valueType == CellType::Number || valueType == CellType::Date;
     return isNumeric ? QBParagraph::AlignRight : QBParagraph::AlignLeft;
+}
+
+std::uint16_t GetParagraphAlignment(const Cell& cell) {
+    const bool isAligned = cell.format && cell.format->applied.alignment;
+    return AlignmentFlags(cell.valueType, isAligned ? cell.format->horizontalAlignment : HorizontalAlignment::General);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void TextBlock::AddRow(const RowNeighbourhood& rows) {
             .end = CheckedCast<std::uint16_t>(text_.size()),
             .x = cell.x,
             .width = cell.width,
-            .cellRecordIndex = ToHostIndex(cellRecords_.Add(MakeCellRecord(rows, column, defaults_.defaultRowHeight))),
+            .cellRecordIndex = AddCellRecord(MakeCellRecord(rows, column, defaults_.defaultRowHeight)),
             .mergeFlags = cell.mergeFlags,
         });
     }
@@ -117,7 +117,7 @@ const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) 
 
 void TextBlock::AddRun(const QBLogFont& font, std::uint16_t fieldIndex) {
     runs_.push_back({
-        .fontIndex = ToHostIndex(fonts_.Add(font)),
+        .fontIndex = AddFont(font),
         .start = Position(),
         .baselineOffset = font.baselineOffset,
         .color = font.color,
@@ -132,8 +132,7 @@ void TextBlock::AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, st
     format.flags |= GetParagraphAlignment(cell);
     if (firstFont.metrics.characterSet == CharacterSet::Arabic) format.flags |= QBParagraph::RightToLeft;
     CompleteTabStops(format.tabStops);
-    paragraphRuns_.push_back(
-        {ToHostIndex(paragraphFormats_.Add(format)), start, CheckedCast<std::uint16_t>(text_.size())});
+    paragraphRuns_.push_back({AddParagraphFormat(format), start, CheckedCast<std::uint16_t>(text_.size())});
 }
 
 std::uint16_t TextBlock::AddField(std::u16string_view target) {

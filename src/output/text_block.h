@@ -32,8 +32,15 @@ private:
     const QBLogFont& AddText(const Cell& cell, std::uint16_t fieldIndex);
     void AddRun(const QBLogFont& font, std::uint16_t fieldIndex);
     void AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, std::uint16_t start);
+
+    // Each returns the index of its entry, which is 0 for an empty target and for no string.
     std::uint16_t AddField(std::u16string_view target);
     std::uint16_t AddString(StringId string);
+    std::uint16_t AddFont(const QBLogFont& font) { return ToHostIndex(fonts_.Add(font)); }
+    std::uint16_t AddParagraphFormat(const QBParagraph& format) { return ToHostIndex(paragraphFormats_.Add(format)); }
+    std::uint16_t AddCellRecord(const CellInfo& record) { return ToHostIndex(cellRecords_.Add(record)); }
+    static std::uint16_t ToHostIndex(std::size_t index) { return CheckedCast<std::uint16_t>(index + 1); }
+
     /// The position of the next unit of text.
     std::uint16_t Position() const { return CheckedCast<std::uint16_t>(text_.size() + 1); }
 

@@ -12,6 +12,26 @@ std::uint16_t Count(const List& list) {
     return CheckedCast<std::uint16_t>(list.size());
 }
 
+void WriteFontRecords(RecordWriter& out, std::span<const QBLogFont> fonts) {
+    for (const auto& font : fonts)
+        out.Write(FontHead{.metrics = font.metrics});
+}
+
+void WriteFontFaceRecords(RecordWriter& out, std::span<const QBLogFont> fonts) {
+    for (const auto& font : fonts)
+        out.Write(FontFace{.faceName = font.faceName});
+}
+
+void WriteCellRecordHeads(RecordWriter& out, std::span<const CellInfo> records) {
+    for (const auto& record : records)
+        out.Write(record.head);
+}
+
+void WriteCellRecordTails(RecordWriter& out, std::span<const CellInfo> records) {
+    for (const auto& record : records)
+        out.Write(record.tail);
+}
+
 } // namespace
 
 void TextBlock::Write(RecordWriter& out) const {
@@ -29,23 +49,19 @@ void TextBlock::Write(RecordWriter& out) const {
     const auto headerOffset = out.Write(header);
 
     out.WriteAll(runs_);
-    for (const auto& font : fonts_.Values())
-        out.Write(FontHead{.metrics = font.metrics});
+    WriteFontRecords(out, fonts_.Values());
     out.WriteAll(paragraphRuns_);
     out.WriteAll(paragraphFormats_.Values());
-    for (const auto& record : cellRecords_.Values())
-        out.Write(record.head);
+    WriteCellRecordHeads(out, cellRecords_.Values());
     WriteFields(out);
 
-    for (const auto& font : fonts_.Values())
-        out.Write(FontFace{.faceName = font.faceName});
+    WriteFontFaceRecords(out, fonts_.Values());
     out.WriteDefaults<ParagraphTail>(header.paragraphFormatCount);
     out.WriteDefaults<QBFontBlock::Tail>(header.runCount);
     out.WriteDefaults<PgBlock::Tail>(header.paragraphCount);
     out.Write(TextExtentRecord{.end = Position()});
     WriteStringPool(out);
-    for (const auto& record : cellRecords_.Values())
-        out.Write(record.tail);
+    WriteCellRecordTails(out, cellRecords_.Values());
     WriteTable(out);
 
     header.remainingSize = RecordWriter::CheckedSize(out.Size() - headerOffset - sizeof header.remainingSize);

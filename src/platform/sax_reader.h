@@ -28,11 +28,14 @@ protected:
     ~SaxHandler() = default;
 };
 
+/// A reader handles the whole URI again for every name in its namespace, so a huge one would take quadratic time.
+inline constexpr std::size_t LongestNamespaceUri = 2048;
+
 /// Reads a document with the platform's XML reader: MSXML on Windows, expat elsewhere.
 ///
-/// Fails with FilterStatus::Failed for a document that is not well-formed or has a document type declaration, and when
-/// the reader cannot be set up. What the handler throws ends the reading and reaches the caller. Without any version
-/// of MSXML there are no events.
+/// Fails with FilterStatus::Failed for a document that is not well-formed, has a document type declaration or declares
+/// a longer namespace URI, and when the reader cannot be set up. What the handler throws ends the reading and reaches
+/// the caller. Without any version of MSXML there are no events.
 void ReadXml(std::span<const std::byte> document, SaxHandler& handler);
 
 } // namespace Orvane

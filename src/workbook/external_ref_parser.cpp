@@ -9,7 +9,11 @@ std::u16string ExternalRefParser::WorkbookName() const {
 }
 
 void ExternalRefParser::StartElement(const DOM::Element& element) {
-    if (element.name != LocalName(u"externalBook") || !SpreadsheetML.Has(element.namespaceId)) return;
+    if (element.name == LocalName(u"externalBook") && SpreadsheetML.Has(element.namespaceId))
+        ProcessExternalBook(element);
+}
+
+void ExternalRefParser::ProcessExternalBook(const DOM::Element& element) {
     const auto id = element.FindAttribute(DocumentRelationships, AttributeName(u"id"));
     if (!id) return;
     const auto target = relationships_.GetRelationshipTarget(*id);

@@ -19,6 +19,7 @@ public:
 
 private:
     void StartElement(const DOM::Element& element) override;
+    void ProcessExternalBook(const DOM::Element& element);
 
     const RelationshipList& relationships_;
     std::optional<std::u16string_view> target_;

@@ -25,21 +25,22 @@ ProcessDefaults& ProcessDefaults::Instance() {
 }
 
 void ProcessDefaults::SetDefaultFont(const QBLogFont& font) {
-    font_ = font;
-    fontName_ = font.faceName;
-    fontSize_ = (std::abs(font.metrics.height) + TwipsPerPoint / 2) / TwipsPerPoint;
+    defaultFont_ = font;
+    defaultFontName_ = font.faceName;
+    defaultFontSize_ = (std::abs(font.metrics.height) + TwipsPerPoint / 2) / TwipsPerPoint;
 }
 
 std::uint32_t ProcessDefaults::DefaultColumnWidth() {
     // The padding counts twice here, unlike in the width of a column that has its own.
-    if (!columnWidthCache_)
-        columnWidthCache_ = static_cast<std::uint32_t>(MeasureColumnWidth(columnWidthChars_) + ColumnPadding);
-    return *columnWidthCache_;
+    if (!defaultColumnWidthCache_)
+        defaultColumnWidthCache_ =
+            static_cast<std::uint32_t>(MeasureColumnWidth(defaultColumnWidthChars_) + ColumnPadding);
+    return *defaultColumnWidthCache_;
 }
 
 void ProcessDefaults::SetDefaultColumnWidthChars(double characters) {
-    columnWidthChars_ = characters;
-    columnWidthCache_.reset();
+    defaultColumnWidthChars_ = characters;
+    defaultColumnWidthCache_.reset();
 }
 
 std::int64_t ProcessDefaults::MeasureColumnWidth(double characters, const FaceName& face, std::int32_t height) const {
@@ -50,7 +51,7 @@ std::int64_t ProcessDefaults::MeasureColumnWidth(double characters, const FaceNa
 }
 
 std::int64_t ProcessDefaults::MeasureColumnWidth(double characters) const {
-    return MeasureColumnWidth(characters, fontName_, fontSize_ * TwipsPerPoint);
+    return MeasureColumnWidth(characters, defaultFontName_, defaultFontSize_ * TwipsPerPoint);
 }
 
 std::uint32_t ProcessDefaults::MeasureIndentUnit(const QBLogFont* font) {

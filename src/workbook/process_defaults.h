@@ -20,12 +20,13 @@ public:
 
     /// A regular font of the default name and size.
     QBLogFont MakeQBLogFont() const {
-        return {.metrics = {.height = static_cast<std::int16_t>(fontSize_ * -TwipsPerPoint)}, .faceName = fontName_};
+        return {.metrics = {.height = static_cast<std::int16_t>(defaultFontSize_ * -TwipsPerPoint)},
+                .faceName = defaultFontName_};
     }
 
     /// The font of text that has none of its own.
-    const QBLogFont& DefaultFont() const { return font_; }
-    std::u16string_view DefaultFontName() const { return fontName_.View(); }
+    const QBLogFont& DefaultFont() const { return defaultFont_; }
+    std::u16string_view DefaultFontName() const { return defaultFontName_.View(); }
     void SetDefaultFont(const QBLogFont& font);
 
     /// In twips.
@@ -48,11 +49,11 @@ private:
     /// 0 when the texts cannot be measured.
     std::int32_t Measure(const FaceName& face, std::int32_t height, std::span<const std::u16string_view> texts) const;
 
-    FaceName fontName_{u"Calibri"};
-    std::int32_t fontSize_ = 11;
-    QBLogFont font_ = MakeQBLogFont();
-    double columnWidthChars_ = StandardColumnWidthChars;
-    std::optional<std::uint32_t> columnWidthCache_;
+    FaceName defaultFontName_{u"Calibri"};
+    std::int32_t defaultFontSize_ = 11;
+    QBLogFont defaultFont_ = MakeQBLogFont();
+    double defaultColumnWidthChars_ = StandardColumnWidthChars;
+    std::optional<std::uint32_t> defaultColumnWidthCache_;
     std::int32_t indentUnitCache_ = 0;
 };
 

@@ -20,8 +20,9 @@ void SharedFormulas::Add(StringId formula, std::optional<std::uint32_t> index, s
     }
 }
 
-StringId SharedFormulas::FindByIndex(std::uint32_t index) const {
-    const auto entry = byIndex_.find(index);
+StringId SharedFormulas::FindSharedFormula(std::optional<std::uint32_t> index, CellPosition cell) {
+    if (!index) return FindByPosition(cell);
+    const auto entry = byIndex_.find(*index);
     return entry == byIndex_.end() ? StringId::None : entry->second;
 }
 

@@ -18,11 +18,9 @@ public:
     /// Later cells find the formula by its si attribute, and by its range if they have no si themselves.
     void Add(StringId formula, std::optional<std::uint32_t> index, std::optional<CellRange> range);
 
-    /// The latest formula with that index, or None.
-    StringId FindByIndex(std::uint32_t index) const;
-
-    /// The earliest formula whose range holds the cell, or None. The rows asked for never decrease.
-    StringId FindByPosition(CellPosition cell);
+    /// The latest formula with that index; without one, the earliest whose range holds the cell; or None. The rows
+    /// that are asked for never decrease.
+    StringId FindSharedFormula(std::optional<std::uint32_t> index, CellPosition cell);
 
 private:
     struct SharedFormula {
@@ -33,6 +31,7 @@ private:
     template <typename T>
     using SmallestFirst = std::priority_queue<T, std::vector<T>, std::greater<>>;
 
+    StringId FindByPosition(CellPosition cell);
     void OpenRangesUpTo(std::int32_t row);
 
     std::map<std::uint32_t, StringId> byIndex_;

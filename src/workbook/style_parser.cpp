@@ -43,6 +43,15 @@ std::optional<Side> SideOf(LocalNameId name) {
     }
 }
 
+void ProcessBorderSide(BorderFormat& border, const DOM::Element& line, const ThemeColorList& themeColors) {
+    const auto side = SideOf(line.name);
+    if (!side) return;
+    if (const auto style = FindBorderStyle(line.AttributeText(SpreadsheetML, AttributeName(u"style"))))
+        border.widths[*side] = BorderStyleWidth(*style);
+    if (const auto color = ParseChildColor(line, LocalName(u"color"), themeColors); color != ColorNone)
+        border.colors[*side] = color;
+}
+
 Color ProcessPatternFill(const DOM::Element& element, const ThemeColorList& themeColors) {
     const auto pattern = FindFillPattern(element.AttributeText(SpreadsheetML, AttributeName(u"patternType")));
     if (!pattern) return ColorNone;
@@ -67,7 +76,7 @@ const StyleParser::Section* StyleParser::FindSection(LocalNameId name) {
 }
 
 void StyleParser::StartElement(const DOM::Element& element) {
-    const bool isChild = state_ == State::StyleSheet && !IsInFragment() &&
+    const bool isChild = state_ == StyleParserState::StyleSheet && !IsInFragment() &&
                          (SpreadsheetML.Has(element.namespaceId) || element.name == UnknownLocalName);
     if (ignoredDepth_ > 0 || (isChild && !FindSection(element.name)))
         ++ignoredDepth_;
@@ -83,14 +92,15 @@ void StyleParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
 }
 
 void StyleParser::StartOuterElement(const DOM::Element& element) {
-    if (state_ == State::StyleSheet) BeginFragment(element);
-    if (state_ == State::Start && element.name == LocalName(u"styleSheet")) state_ = State::StyleSheet;
+    if (state_ == StyleParserState::StyleSheet) BeginFragment(element);
+    if (state_ == StyleParserState::Start && element.name == LocalName(u"styleSheet"))
+        state_ = StyleParserState::StyleSheet;
 }
 
 void StyleParser::EndOuterElement(LocalNameId name) {
-    if (state_ != State::StyleSheet || name != LocalName(u"styleSheet")) return;
+    if (state_ != StyleParserState::StyleSheet || name != LocalName(u"styleSheet")) return;
     if (normalFont_) ProcessDefaults::Instance().SetDefaultFont(*normalFont_);
-    state_ = State::Done;
+    state_ = StyleParserState::Done;
 }
 
 bool StyleParser::IsFragmentRoot(LocalNameId name) const {
@@ -121,14 +131,8 @@ void StyleParser::ProcessFill(const DOM::Element& element) {
 
 void StyleParser::ProcessBorder(const DOM::Element& element) {
     auto& border = lists_.borders.emplace_back();
-    for (const auto& line : element.GetChildElements()) {
-        const auto side = SideOf(line.name);
-        if (!side) continue;
-        if (const auto style = FindBorderStyle(line.AttributeText(SpreadsheetML, AttributeName(u"style"))))
-            border.widths[*side] = BorderStyleWidth(*style);
-        if (const auto color = ParseChildColor(line, LocalName(u"color"), themeColors_); color != ColorNone)
-            border.colors[*side] = color;
-    }
+    for (const auto& line : element.GetChildElements())
+        ProcessBorderSide(border, line, themeColors_);
 }
 
 void StyleParser::ProcessCellStyleXf(const DOM::Element& element) {

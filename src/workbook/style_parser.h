@@ -8,6 +8,8 @@
 
 namespace Orvane::Import::Parsers {
 
+enum class StyleParserState : std::uint8_t { Start, StyleSheet, Done };
+
 /// Appends the cell formats of the styles part, and makes the font of its Normal style the process's default font.
 class StyleParser final : public DomFragmentParser {
 public:
@@ -16,8 +18,6 @@ public:
           lists_{NumberFormatList(texts)} {}
 
 private:
-    enum class State : std::uint8_t { Start, StyleSheet, Done };
-
     void StartElement(const DOM::Element& element) override;
     void EndElement(LocalNameId name, NamespaceId namespaceId) override;
     void StartOuterElement(const DOM::Element& element) override;
@@ -46,7 +46,7 @@ private:
     StyleLists lists_;
     std::vector<CellFormat> parentStyles_;
     std::optional<QBLogFont> normalFont_;
-    State state_ = State::Start;
+    StyleParserState state_ = StyleParserState::Start;
     /// The open elements within a child of styleSheet that is not read.
     std::size_t ignoredDepth_ = 0;
 };

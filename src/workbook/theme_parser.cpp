@@ -32,7 +32,7 @@ Color ParseSysColor(const DOM::Element& element) {
         .value_or(ParseRgbColor(element.AttributeText(DrawingML, AttributeName(u"lastClr")), RgbDigitCount));
 }
 
-Color ParseSchemeColor(const DOM::Element& element) {
+Color ProcessSchemeColor(const DOM::Element& element) {
     Color color = ColorNone;
     for (const auto& child : element.GetChildElements()) {
         if (child.name == LocalName(u"srgbClr")) color = ParseSrgbColor(child);
@@ -44,19 +44,22 @@ Color ParseSchemeColor(const DOM::Element& element) {
 } // namespace
 
 void ThemeParser::StartOuterElement(const DOM::Element& element) {
-    if (state_ == State::Start && element.name == LocalName(u"theme")) state_ = State::Theme;
-    if (state_ == State::Theme && element.name == LocalName(u"themeElements")) BeginFragment(element);
+    if (state_ == ThemeParserState::Start && element.name == LocalName(u"theme")) state_ = ThemeParserState::Theme;
+    if (state_ == ThemeParserState::Theme && element.name == LocalName(u"themeElements")) BeginFragment(element);
 }
 
 void ThemeParser::EndOuterElement(LocalNameId name) {
-    if (name == LocalName(u"theme")) state_ = State::Done;
+    if (name == LocalName(u"theme")) state_ = ThemeParserState::Done;
 }
 
 void ThemeParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element& root) {
-    for (const auto& scheme : root.GetChildElementsByName(LocalName(u"clrScheme"))) {
-        for (const auto& color : scheme.GetChildElements()) {
-            if (std::ranges::count(SchemeColors, color.name) != 0) colors_.push_back(ParseSchemeColor(color));
-        }
+    for (const auto& scheme : root.GetChildElementsByName(LocalName(u"clrScheme")))
+        ProcessColorScheme(scheme);
+}
+
+void ThemeParser::ProcessColorScheme(const DOM::Element& scheme) {
+    for (const auto& color : scheme.GetChildElements()) {
+        if (std::ranges::count(SchemeColors, color.name) != 0) colors_.push_back(ProcessSchemeColor(color));
     }
 }
 

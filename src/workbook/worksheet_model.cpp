@@ -29,8 +29,8 @@ bool WorksheetModel::Extent::Contains(CellPosition position) const {
     return position.IsValid() && CountThrough(position.row) <= rows && CountThrough(position.column) <= columns;
 }
 
-void WorksheetModel::BeginRow(std::int32_t number, RowInfo info) {
-    AppendRow(std::max(std::int64_t{number} - 1, std::int64_t{current_.row} + 1), info);
+void WorksheetModel::BeginRow(const RowInfo& info) {
+    AppendRow(std::max(std::int64_t{info.number} - 1, std::int64_t{current_.row} + 1), info);
     current_.column = -1;
     read_.Include(current_);
 }

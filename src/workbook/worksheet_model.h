@@ -20,6 +20,8 @@
 namespace Orvane::Import {
 
 struct RowInfo {
+    /// Counted from 1; 0 when the file gives none.
+    std::int32_t number = 0;
     bool customHeight = false;
     std::int32_t height = 0;
 };
@@ -46,8 +48,8 @@ struct Cell {
 /// positions that the file names. RowReader gives its rows in full.
 class WorksheetModel {
 public:
-    /// Moves to the row with that number, counted from 1, or at least to the next. Skipped rows share its `info`.
-    void BeginRow(std::int32_t number, RowInfo info);
+    /// Moves to the row with that number, or at least to the next. The rows that it skips take its height.
+    void BeginRow(const RowInfo& info);
 
     /// Adds a cell at the position if that is valid and lies ahead, and at least in the next column. Returns where.
     CellPosition BeginCell(CellPosition position, const CellFormat* format, CellType valueType);

@@ -10,6 +10,13 @@
 namespace Orvane::Import::Parsers {
 namespace {
 
+RowInfo ReadRowAttributes(const DOM::Element& element) {
+    const auto text = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
+    return {.number = ParseInt(text(AttributeName(u"r"))).value_or(0),
+            .customHeight = ParseBoolean(text(AttributeName(u"customHeight"))).value_or(false),
+            .height = RoundToInt32(ParseDouble(text(AttributeName(u"ht"))).value_or(0) * TwipsPerPoint)};
+}
+
 struct CellAttributes {
     CellPosition position = NoCellPosition;
     std::int32_t styleIndex = 0;
@@ -29,18 +36,31 @@ CellAttributes ReadCellAttributes(const DOM::Element& element) {
     return cell;
 }
 
+struct FormulaAttributes {
+    FormulaType type;
+    std::optional<CellRange> range;
+    std::optional<std::uint32_t> sharedIndex;
+};
+
+FormulaAttributes ReadFormulaAttributes(const DOM::Element& element) {
+    const auto text = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
+    return {.type = FindFormulaType(text(AttributeName(u"t"))).value_or(FormulaType::Normal),
+            .range = ParseCellRange(text(AttributeName(u"ref"))),
+            .sharedIndex = ParseUInt(text(AttributeName(u"si")))};
+}
+
 } // namespace
 
 void WorksheetParser::StartOuterElement(const DOM::Element& element) {
     switch (state_) {
-    case State::Start:
-        if (element.name == LocalName(u"worksheet")) state_ = State::Worksheet;
+    case WorksheetParserState::Start:
+        if (element.name == LocalName(u"worksheet")) state_ = WorksheetParserState::Worksheet;
         break;
-    case State::Worksheet: StartWorksheetChild(element); break;
-    case State::SheetData:
+    case WorksheetParserState::Worksheet: StartWorksheetChild(element); break;
+    case WorksheetParserState::SheetData:
         if (element.name == LocalName(u"row")) BeginFragment(element);
         break;
-    case State::Done: break;
+    case WorksheetParserState::Done: break;
     }
 }
 
@@ -49,7 +69,7 @@ void WorksheetParser::StartWorksheetChild(const DOM::Element& element) {
     case LocalName(u"cols"):
     case LocalName(u"mergeCells"):
     case LocalName(u"hyperlinks"): BeginFragment(element); break;
-    case LocalName(u"sheetData"): state_ = State::SheetData; break;
+    case LocalName(u"sheetData"): state_ = WorksheetParserState::SheetData; break;
     case LocalName(u"sheetFormatPr"): ProcessSheetFormatPr(element); break;
     case LocalName(u"pageMargins"): model_.page.ProcessPageMargins(element); break;
     case LocalName(u"pageSetup"): model_.page.ProcessPageSetup(element); break;
@@ -58,8 +78,10 @@ void WorksheetParser::StartWorksheetChild(const DOM::Element& element) {
 }
 
 void WorksheetParser::EndOuterElement(LocalNameId name) {
-    if (state_ == State::Worksheet && name == LocalName(u"worksheet")) state_ = State::Done;
-    if (state_ == State::SheetData && name == LocalName(u"sheetData")) state_ = State::Worksheet;
+    if (state_ == WorksheetParserState::Worksheet && name == LocalName(u"worksheet"))
+        state_ = WorksheetParserState::Done;
+    if (state_ == WorksheetParserState::SheetData && name == LocalName(u"sheetData"))
+        state_ = WorksheetParserState::Worksheet;
 }
 
 bool WorksheetParser::IsFragmentRoot(LocalNameId name) const {
@@ -100,12 +122,7 @@ void WorksheetParser::ProcessHyperlinks(const DOM::Element& hyperlinks) {
 }
 
 void WorksheetParser::ProcessRow(const DOM::Element& row) {
-    const auto text = [&](AttributeNameId name) { return row.AttributeText(SpreadsheetML, name); };
-    const double points = ParseDouble(text(AttributeName(u"ht"))).value_or(0);
-    model_.BeginRow(ParseInt(text(AttributeName(u"r"))).value_or(0),
-                    {.customHeight = ParseBoolean(text(AttributeName(u"customHeight"))).value_or(false),
-                     .height = RoundToInt32(points * TwipsPerPoint)});
-
+    model_.BeginRow(ReadRowAttributes(row));
     for (const auto& cell : row.GetChildElementsByName(LocalName(u"c")))
         ProcessCell(cell);
 }
@@ -114,19 +131,8 @@ void WorksheetParser::ProcessCell(const DOM::Element& element) {
     const auto [written, styleIndex, type] = ReadCellAttributes(element);
     const auto* const format = ElementAt(resources_.cellXfs, styleIndex);
     const auto* const numberFormat = format ? format->numberFormat.parsed : nullptr;
-    const auto actual = model_.BeginCell(written, format, type);
-
-    for (const auto& child : element.GetChildElements()) {
-        switch (child.name) {
-        case LocalName(u"v"): ProcessValue(child.GetTextContent(contentBuffer_), type, numberFormat); break;
-        case LocalName(u"f"): ProcessFormula(child, written.IsValid() ? written : actual, actual); break;
-        case LocalName(u"is"):
-            if (type == CellType::InlineString)
-                model_.AppendRuns(resources_.texts.FromElement(child, resources_.themeColors));
-            break;
-        default: break;
-        }
-    }
+    const auto position = model_.BeginCell(written, format, type);
+    ProcessCellChildren(element, {type, numberFormat, position, written.IsValid() ? written : position});
 
     // The host would read the text of a date as a number.
     auto& cell = model_.CurrentCell();
@@ -134,17 +140,26 @@ void WorksheetParser::ProcessCell(const DOM::Element& element) {
         cell.valueType = CellType::SharedString;
 }
 
-void WorksheetParser::ProcessFormula(const DOM::Element& element, CellPosition written, CellPosition actual) {
-    const auto attribute = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
-    const auto index = ParseUInt(attribute(AttributeName(u"si")));
+void WorksheetParser::ProcessCellChildren(const DOM::Element& element, const CellContext& cell) {
+    for (const auto& child : element.GetChildElements()) {
+        switch (child.name) {
+        case LocalName(u"v"): ProcessValue(child.GetTextContent(contentBuffer_), cell); break;
+        case LocalName(u"f"): ProcessFormula(child, cell); break;
+        case LocalName(u"is"): ProcessInlineString(child, cell); break;
+        default: break;
+        }
+    }
+}
 
+void WorksheetParser::ProcessFormula(const DOM::Element& element, const CellContext& cell) {
+    const auto [type, range, sharedIndex] = ReadFormulaAttributes(element);
     if (const auto text = element.GetTextContent(contentBuffer_); !text.empty()) {
-        const auto formula = ConvertFormula(text, written);
+        const auto formula = ConvertFormula(text, cell.formulaBase);
         if (formula == StringId::None) return;
-        sharedFormulas_.Add(formula, index, ParseCellRange(attribute(AttributeName(u"ref"))));
+        sharedFormulas_.Add(formula, sharedIndex, range);
         model_.SetFormula(formula);
-    } else if (FindFormulaType(attribute(AttributeName(u"t"))) == FormulaType::Shared) {
-        const auto formula = index ? sharedFormulas_.FindByIndex(*index) : sharedFormulas_.FindByPosition(actual);
+    } else if (type == FormulaType::Shared) {
+        const auto formula = sharedFormulas_.FindSharedFormula(sharedIndex, cell.position);
         model_.SetFormula(formula != StringId::None ? formula : resources_.texts.AddString(u"NA()"));
     }
 }
@@ -159,20 +174,29 @@ StringId WorksheetParser::ConvertFormula(std::u16string_view text, CellPosition 
     return converted.empty() ? StringId::None : resources_.texts.AddString(converted);
 }
 
-void WorksheetParser::ProcessValue(std::u16string_view text, CellType type, const NumberFormat* numberFormat) {
-    switch (type) {
-    case CellType::Number: AddNumberValue(text, numberFormat); break;
-    case CellType::Date: AddDateValue(text, numberFormat); break;
-    case CellType::FormulaString: AppendText(text); break;
-    case CellType::Boolean:
-        if (const auto value = ParseBoolean(text)) AppendText(*value ? u"TRUE" : u"FALSE");
-        break;
-    case CellType::SharedString:
-        if (const auto* const string = ElementAt(resources_.sharedStrings, ParseInt(text))) model_.AppendRuns(*string);
-        break;
+void WorksheetParser::ProcessInlineString(const DOM::Element& element, const CellContext& cell) {
+    if (cell.type == CellType::InlineString)
+        model_.AppendRuns(resources_.texts.FromElement(element, resources_.themeColors));
+}
+
+void WorksheetParser::ProcessValue(std::u16string_view text, const CellContext& cell) {
+    switch (cell.type) {
+    case CellType::Boolean: return AddBooleanValue(text);
+    case CellType::Number: return AddNumberValue(text, cell.numberFormat);
+    case CellType::Date: return AddDateValue(text, cell.numberFormat);
+    case CellType::SharedString: return AddSharedString(text);
+    case CellType::FormulaString: return AppendText(text);
     case CellType::Error:
-    case CellType::InlineString: break;
+    case CellType::InlineString: return;
     }
+}
+
+void WorksheetParser::AddBooleanValue(std::u16string_view text) {
+    if (const auto value = ParseBoolean(text)) AppendText(ExcelFormulas::LogicalText(*value));
+}
+
+void WorksheetParser::AddSharedString(std::u16string_view index) {
+    if (const auto* const string = ElementAt(resources_.sharedStrings, ParseInt(index))) model_.AppendRuns(*string);
 }
 
 void WorksheetParser::AddNumberValue(std::u16string_view text, const NumberFormat* numberFormat) {

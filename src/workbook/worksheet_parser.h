@@ -25,6 +25,8 @@ struct WorkbookResources {
 
 namespace Parsers {
 
+enum class WorksheetParserState : std::uint8_t { Start, Worksheet, SheetData, Done };
+
 /// Reads a worksheet part into a model, which then points into the resources and the sheet's relationships.
 class WorksheetParser final : public DomFragmentParser {
 public:
@@ -32,7 +34,15 @@ public:
         : DomFragmentParser(SpreadsheetML), model_(model), resources_(resources), relationships_(relationships) {}
 
 private:
-    enum class State : std::uint8_t { Start, Worksheet, SheetData, Done };
+    /// What the children of a c element need of it.
+    struct CellContext {
+        /// As written; a formula may change that of the model's cell.
+        CellType type;
+        const NumberFormat* numberFormat;
+        CellPosition position;
+        /// The position that the cell claims, which is another only in a sheet whose cells are out of order.
+        CellPosition formulaBase;
+    };
 
     void StartOuterElement(const DOM::Element& element) override;
     void StartWorksheetChild(const DOM::Element& element);
@@ -45,9 +55,13 @@ private:
     void ProcessHyperlinks(const DOM::Element& hyperlinks);
     void ProcessRow(const DOM::Element& row);
     void ProcessCell(const DOM::Element& element);
-    void ProcessFormula(const DOM::Element& element, CellPosition written, CellPosition actual);
+    void ProcessCellChildren(const DOM::Element& element, const CellContext& cell);
+    void ProcessFormula(const DOM::Element& element, const CellContext& cell);
     StringId ConvertFormula(std::u16string_view text, CellPosition base);
-    void ProcessValue(std::u16string_view text, CellType type, const NumberFormat* numberFormat);
+    void ProcessInlineString(const DOM::Element& element, const CellContext& cell);
+    void ProcessValue(std::u16string_view text, const CellContext& cell);
+    void AddBooleanValue(std::u16string_view text);
+    void AddSharedString(std::u16string_view index);
     void AddNumberValue(std::u16string_view text, const NumberFormat* numberFormat);
     void AddDateValue(std::u16string_view text, const NumberFormat* numberFormat);
     void AppendText(std::u16string_view text);
@@ -55,7 +69,7 @@ private:
     WorksheetModel& model_;
     WorkbookResources& resources_;
     const RelationshipList& relationships_;
-    State state_ = State::Start;
+    WorksheetParserState state_ = WorksheetParserState::Start;
     SharedFormulas sharedFormulas_;
     ExcelFormulas::ImportFormulaConverter formulaConverter_;
     std::u16string contentBuffer_;

@@ -100,7 +100,7 @@ TEST(Paragraphs, AnArabicFirstRunMakesThemRightToLeft) {
     format.font.metrics.characterSet = Import::CharacterSet::Arabic;
     Import::TextStore texts;
     Import::WorksheetModel model;
-    model.BeginRow(1, {});
+    model.BeginRow({});
     model.BeginCell(NoCellPosition, &format, CellType::FormulaString);
     model.AppendRuns(texts.FromText(u"a"));
     EXPECT_EQ(Example::ReadOutputBlock(TakeBlock(BuildOutput(model, texts))).rows[0][0].paragraphFlags, 0x100U);

@@ -83,6 +83,12 @@ TEST(SaxReader, RefusesADocumentTypeBeforeAnyEvent) {
     }
 }
 
+TEST(SaxReader, RefusesAHugeNamespaceUri) {
+    const auto document = [](std::size_t length) { return "<a xmlns:p='urn:" + std::string(length - 4, 'x') + "'/>"; };
+    EXPECT_EQ(Recorder().Read(document(2048)), FilterStatus::Ok);
+    EXPECT_EQ(Recorder().Read(document(2049)), FilterStatus::Failed);
+}
+
 TEST(SaxReader, TheHandlersFailureEndsTheReadingWithItsStatus) {
     Recorder recorder;
     EXPECT_EQ(recorder.Read("<a><fail/><b/></a>"), FilterStatus::ReadFailed);

@@ -49,6 +49,7 @@ public:
         XML_SetUserData(parser_.get(), this);
         XML_SetElementHandler(parser_.get(), Forward<&XMLParser::StartElement>, Forward<&XMLParser::EndElement>);
         XML_SetCharacterDataHandler(parser_.get(), Forward<&XMLParser::Characters>);
+        XML_SetStartNamespaceDeclHandler(parser_.get(), Forward<&XMLParser::StartNamespace>);
         XML_SetStartDoctypeDeclHandler(parser_.get(), Forward<&XMLParser::StartDocumentType>);
     }
 
@@ -106,6 +107,10 @@ private:
     void Characters(const char* text, int length) {
         texts_.Reset();
         handler_.OnCharacters(Decode({text, static_cast<std::size_t>(length)}));
+    }
+
+    void StartNamespace(const char* /*prefix*/, const char* uri) {
+        if (uri && Decode(uri).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);
     }
 
     void StartDocumentType(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/,

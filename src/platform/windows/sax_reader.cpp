@@ -160,11 +160,15 @@ public:
     STDMETHODIMP characters(const wchar_t* text, int length) override {
         return Forward([&] { handler_.OnCharacters(View(text, length)); });
     }
+    STDMETHODIMP startPrefixMapping(const wchar_t*, int, const wchar_t* uri, int length) override {
+        return Forward([&] {
+            if (View(uri, length).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);
+        });
+    }
 
     STDMETHODIMP putDocumentLocator(ISAXLocator*) override { return S_OK; }
     STDMETHODIMP startDocument() override { return S_OK; }
     STDMETHODIMP endDocument() override { return S_OK; }
-    STDMETHODIMP startPrefixMapping(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
     STDMETHODIMP endPrefixMapping(const wchar_t*, int) override { return S_OK; }
     STDMETHODIMP ignorableWhitespace(const wchar_t*, int) override { return S_OK; }
     STDMETHODIMP processingInstruction(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
