@@ -1,43 +1,17 @@
 #pragma once
 
-#include <array>
-#include <bit>
+#include "base/hashing.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <functional>
 #include <optional>
 #include <span>
-#include <type_traits>
 #include <vector>
 
 namespace Orvane {
 
-/// Hashes and compares records without padding by their bytes.
-struct ByBytes {
-    template <typename Record>
-    std::size_t operator()(const Record& record) const {
-        static_assert(std::has_unique_object_representations_v<Record>);
-        std::array<std::uint64_t, (sizeof record + 7) / 8> words{};
-        std::memcpy(words.data(), &record, sizeof record);
-
-        constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15;
-        std::uint64_t hash = 0;
-        for (const auto word : words)
-            hash = std::rotl(hash, 23) + word * Multiplier; // no product waits for another
-        // A table takes the low bits, which each product's high bits must reach.
-        hash = (hash ^ hash >> 32) * Multiplier;
-        return hash ^ hash >> 32;
-    }
-
-    template <typename Record>
-    bool operator()(const Record& left, const Record& right) const {
-        return std::memcmp(&left, &right, sizeof left) == 0;
-    }
-};
-
 /// Holds each distinct value once, numbered from 0 in the order of first use.
-template <typename Value, typename Hash = ByBytes, typename Equal = ByBytes>
+template <typename Value, typename Keys = ByBytes>
 class InternTable {
 public:
     std::optional<std::size_t> Find(const Value& value) const {
@@ -72,8 +46,8 @@ private:
     /// The slot that holds the value, or the free one where it belongs.
     std::size_t SlotOf(const Value& value) const {
         const auto mask = slots_.size() - 1;
-        auto slot = Hash{}(value)&mask;
-        while (slots_[slot] != FreeSlot && !Equal{}(values_[slots_[slot]], value))
+        auto slot = Keys::Hash(value, multiplier_) & mask;
+        while (slots_[slot] != FreeSlot && !Keys::Equal(values_[slots_[slot]], value))
             slot = (slot + 1) & mask;
         return slot;
     }
@@ -84,6 +58,7 @@ private:
             slots_[SlotOf(values_[number])] = number;
     }
 
+    std::uint64_t multiplier_ = SecretMultiplier();
     std::vector<Value> values_;
     std::vector<std::size_t> slots_;
 };

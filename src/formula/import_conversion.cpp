@@ -6,7 +6,6 @@
 #include "formula/printer.h"
 #include "formula/scanner.h"
 
-#include <new>
 #include <utility>
 
 namespace Orvane::ExcelFormulas {
@@ -14,18 +13,16 @@ namespace {
 
 using enum InferredResultType;
 
-void ResolveExternalWorkbookNames(ParseTree& tree, std::span<const std::u16string_view> names) {
-    std::size_t nameBytes = 0;
+void ResolveExternalWorkbookNames(ParseTree& tree, std::span<const std::u16string_view> names,
+                                  ExpansionBudget& budget) {
     for (const auto* reference : tree.references) {
         if (!reference->prefix) continue;
         const auto number = ParseInt(reference->prefix->workbook).value_or(0);
         if (number < 1 || std::cmp_greater(number, names.size())) continue;
         const auto& name = names[static_cast<std::size_t>(number) - 1];
         if (!name.empty()) reference->prefix->workbook = name;
-        nameBytes += name.size() * sizeof(char16_t);
+        budget.Charge(name.size());
     }
-    // A long name in many references would print as more than any output block holds.
-    if (!std::in_range<std::uint32_t>(nameBytes)) throw std::bad_alloc();
 }
 
 InferredResultType ResultTypeOf(const Function* function) {
@@ -64,7 +61,7 @@ ImportedFormula ImportFormulaConverter::Convert(std::u16string_view a1Text, Cell
         ScanFormula(a1Text, tree_, ReferenceStyle::A1);
         // The host's tables have no defined names.
         if (tree_.hasName) return {};
-        ResolveExternalWorkbookNames(tree_, externalWorkbookNames);
+        ResolveExternalWorkbookNames(tree_, externalWorkbookNames, nameBudget_);
         resultType = InferResultType(tree_.root);
 
         text_.clear();

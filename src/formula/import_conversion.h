@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/a1_address.h"
+#include "base/expansion_budget.h"
 #include "formula/parse_tree.h"
 
 #include <cstdint>
@@ -27,6 +28,7 @@ public:
                             std::span<const std::u16string_view> externalWorkbookNames);
 
 private:
+    ExpansionBudget nameBudget_;
     ParseTree tree_;
     std::u16string text_;
 };

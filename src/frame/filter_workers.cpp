@@ -96,13 +96,19 @@ FilterStatus ExportToFile(QbFilter& filter, HGLOBAL hSource, HostFile file, std:
 FilterStatus ImportWorker(QbFilter& filter, HGLOBAL hData, HANDLE hFile, const std::uint8_t* pData, HGLOBAL* phOut,
                           FilterParameters* params) {
     if (!phOut) return FilterStatus::Failed;
-    return StatusOf([&] {
-        return WithParameters(filter, params, [&] {
+
+    HGLOBAL out = nullptr;
+    const auto status = StatusOf([&] {
+        const auto returned = WithParameters(filter, params, [&] {
             const std::uint32_t dataSize = filter.params.DataSize;
             const Input input(hData, dataSize, hFile, FilePosition::Advance, pData, dataSize);
-            return TranslateFaults([&] { return filter.Import(input.View(), *phOut); });
+            return TranslateFaults([&] { return filter.Import(input.View(), out); });
         });
+        if (out) TranslateFaults([&] { *phOut = out; });
+        return returned;
     });
+    if (out && status != FilterStatus::Ok) GlobalFree(out); // the caller's memory could not be written
+    return status;
 }
 
 FilterStatus ExportWorker(QbFilter& filter, HGLOBAL hSource, HANDLE hFile, HGLOBAL* phOut, FilterParameters* params,

@@ -10,7 +10,6 @@
 #include "workbook/theme_parser.h"
 
 #include <algorithm>
-#include <map>
 
 namespace Orvane {
 
@@ -35,6 +34,12 @@ constexpr auto StylesContent = ContentType(u"application/vnd.openxmlformats-offi
 
 WorkbookImport::~WorkbookImport() {
     ClearNumberFormatParseCache();
+}
+
+bool WorkbookImport::Open(Bytes input) {
+    // Enough to read all that the package can hold twice. External links could name one large part without end.
+    contentLeft_ = 2 * HighestDeflateRatio * input.size();
+    return package_.Open(input);
 }
 
 GlobalHandle WorkbookImport::ImportWorksheet(FilterParameters& params) {
@@ -109,17 +114,11 @@ void WorkbookImport::ReadWorkbook(ExternalLinkPartList* externalLinkParts) {
 }
 
 void WorkbookImport::ReadExternalReferences(const ExternalLinkPartList& externalLinkParts) {
-    // A part is read once, however often the workbook lists it.
-    std::map<std::u16string_view, std::u16string_view> namesByPart;
     for (const auto partName : externalLinkParts) {
-        const auto [entry, isNew] = namesByPart.try_emplace(partName);
-        if (isNew) {
-            const auto relationships = ReadPartRelationships(partName);
-            ExternalRefParser parser(relationships);
-            ParsePart(partName, parser);
-            entry->second = resources_.texts.Keep(parser.WorkbookName());
-        }
-        resources_.externalWorkbookNames.push_back(entry->second);
+        const auto relationships = ReadPartRelationships(partName);
+        ExternalRefParser parser(relationships);
+        ParsePart(partName, parser);
+        resources_.externalWorkbookNames.push_back(resources_.texts.Keep(parser.WorkbookName()));
     }
 }
 
@@ -150,7 +149,7 @@ const ContentTypeEntry* WorkbookImport::FindContentTypeEntry(ContentTypeId type)
     return entry == contentTypes_.end() ? nullptr : &*entry;
 }
 
-RelationshipList WorkbookImport::ReadPartRelationships(std::u16string_view partName) const {
+RelationshipList WorkbookImport::ReadPartRelationships(std::u16string_view partName) {
     const auto directory = partName.substr(0, partName.rfind(u'/') + 1);
     std::u16string name(directory);
     name.append(u"_rels/").append(partName.substr(directory.size())).append(relationshipSuffix_);
@@ -161,7 +160,7 @@ RelationshipList WorkbookImport::ReadPartRelationships(std::u16string_view partN
     return relationships;
 }
 
-void WorkbookImport::ParseAnnouncedPart(ContentTypeId type, SaxHandler& receiver) const {
+void WorkbookImport::ParseAnnouncedPart(ContentTypeId type, SaxHandler& receiver) {
     const auto* const entry = FindContentTypeEntry(type);
     if (!entry) return;
     // Nothing in them is needed, but damaged relationships make a damaged package.
@@ -169,7 +168,7 @@ void WorkbookImport::ParseAnnouncedPart(ContentTypeId type, SaxHandler& receiver
     ParsePart(entry->name, receiver);
 }
 
-bool WorkbookImport::ParseOptionalPart(std::u16string_view partName, SaxHandler& receiver) const {
+bool WorkbookImport::ParseOptionalPart(std::u16string_view partName, SaxHandler& receiver) {
     const auto* part = package_.FindPart(partName);
     if (!part) part = FindPartFallback(package_, partName);
     if (!part) return false;
@@ -177,11 +176,13 @@ bool WorkbookImport::ParseOptionalPart(std::u16string_view partName, SaxHandler&
     PartContent content;
     if (const auto error = part->GetContent(content); error != PartError::Ok)
         Fail(error == PartError::NoByteArray ? FilterStatus::OutOfMemory : FilterStatus::ReadFailed);
+    if (content.bytes.size() > contentLeft_) Fail(FilterStatus::OutOfMemory);
+    contentLeft_ -= content.bytes.size();
     ReadXml(content.bytes, receiver);
     return true;
 }
 
-void WorkbookImport::ParsePart(std::u16string_view partName, SaxHandler& receiver) const {
+void WorkbookImport::ParsePart(std::u16string_view partName, SaxHandler& receiver) {
     if (!ParseOptionalPart(partName, receiver)) Fail(FilterStatus::Failed);
 }
 

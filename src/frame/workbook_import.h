@@ -21,7 +21,7 @@ public:
     ~WorkbookImport();
 
     /// False when the input is no ZIP package. The bytes must outlive the object.
-    bool Open(Bytes input) { return package_.Open(input); }
+    bool Open(Bytes input);
 
     /// The output block of the sheet that `params` names, into which it writes the page size.
     GlobalHandle ImportWorksheet(FilterParameters& params);
@@ -45,14 +45,15 @@ private:
     const Import::SheetInfo& SelectWorksheet(const char16_t* name) const;
     const Import::ContentTypeEntry* FindContentTypeEntry(ContentTypeId type) const;
     /// Empty for a part that has none.
-    Import::RelationshipList ReadPartRelationships(std::u16string_view partName) const;
+    Import::RelationshipList ReadPartRelationships(std::u16string_view partName);
     /// The first part of that content type, if the package announces one.
-    void ParseAnnouncedPart(ContentTypeId type, SaxHandler& receiver) const;
+    void ParseAnnouncedPart(ContentTypeId type, SaxHandler& receiver);
     /// False when there is no such part.
-    bool ParseOptionalPart(std::u16string_view partName, SaxHandler& receiver) const;
-    void ParsePart(std::u16string_view partName, SaxHandler& receiver) const;
+    bool ParseOptionalPart(std::u16string_view partName, SaxHandler& receiver);
+    void ParsePart(std::u16string_view partName, SaxHandler& receiver);
 
     ZipPackage package_;
+    std::uint64_t contentLeft_ = 0;
     std::vector<Import::ContentTypeEntry> contentTypes_;
     std::u16string relationshipSuffix_ = u".rels";
     Import::RelationshipList packageRelationships_;

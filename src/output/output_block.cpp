@@ -10,9 +10,13 @@
 namespace Orvane::Import {
 namespace {
 
-/// A text block is closed once its text has this many units, and can never have the second number.
+/// A text block is closed once its text has this many units.
 constexpr std::uint64_t PreferredTextLength = 2000;
-constexpr std::uint64_t TextLengthLimit = 65536;
+/// The position behind the text must fit 16 bits too.
+constexpr std::uint64_t LongestText = 65534;
+
+/// Runs and pooled strings can outgrow every estimate. So at this size, the rest is counted before it is written.
+constexpr std::size_t SuspiciousSize = std::size_t{256} << 20;
 
 constexpr std::uint64_t FrameSize =
     sizeof(OutputHeader) + sizeof(PageMarker) + sizeof(PageRecord) + sizeof RecordMarker + sizeof(SectionRecord);
@@ -88,12 +92,22 @@ std::vector<std::uint16_t> SplitIntoTextBlocks(RowGroupReader groups) {
 
     while (!groups.AtEnd()) {
         const auto group = groups.Read();
-        if (group.textLength >= TextLengthLimit) Fail(FilterStatus::Failed);
-        if (pending.textLength + group.textLength >= TextLengthLimit) closeBlock();
+        if (group.textLength > LongestText) Fail(FilterStatus::Failed);
+        if (pending.textLength + group.textLength > LongestText) closeBlock();
         pending.Add(group);
         if (pending.textLength >= PreferredTextLength) closeBlock();
     }
     closeBlock();
+    return rowCounts;
+}
+
+/// Writes text blocks until the output has that size, and returns the row counts of those that are left.
+std::span<const std::uint16_t> WriteUpTo(std::size_t size, RecordWriter& out, TextBlock& block, RowReader& reader,
+                                         std::span<const std::uint16_t> rowCounts) {
+    for (; !rowCounts.empty() && out.Size() < size; rowCounts = rowCounts.subspan(1)) {
+        block.Convert(reader, rowCounts.front());
+        block.Write(out);
+    }
     return rowCounts;
 }
 
@@ -110,10 +124,13 @@ void WriteTextBlocks(RecordWriter& out, const WorksheetModel& model, TextStore& 
 
     RowReader reader(model, columnWidths);
     TextBlock block(model, texts);
-    for (const auto rowCount : rowCounts) {
-        block.Convert(reader, rowCount);
-        block.Write(out);
-    }
+    const auto rest = WriteUpTo(SuspiciousSize, out, block, reader, rowCounts);
+    if (rest.empty()) return;
+
+    auto counter = out.Counter();
+    auto lookAhead = reader;
+    WriteUpTo(SIZE_MAX, counter, block, lookAhead, rest);
+    WriteUpTo(SIZE_MAX, out, block, reader, rest);
 }
 
 void WritePageRecord(RecordWriter& out, const PageSetup& page) {

@@ -15,12 +15,19 @@ namespace Orvane::Import {
 /// Appends records to the output block, which fails with FilterStatus::OutOfMemory beyond its 32-bit size.
 class RecordWriter {
 public:
-    explicit RecordWriter(MovableGlobal& block) : block_(block) {}
+    explicit RecordWriter(MovableGlobal& block) : block_(&block) {}
+
+    /// A writer that goes on from here, but only counts.
+    RecordWriter Counter() const {
+        auto counter = *this;
+        counter.block_ = nullptr;
+        return counter;
+    }
 
     /// Returns the record's offset.
     template <typename Record>
     std::size_t Write(const Record& record) {
-        const auto offset = Size();
+        const auto offset = size_;
         WriteAll(std::span(&record, 1));
         return offset;
     }
@@ -29,15 +36,15 @@ public:
     void WriteAll(const Records& records) {
         static_assert(std::has_unique_object_representations_v<typename Records::value_type>);
         const auto bytes = std::as_bytes(std::span(records));
-        std::ranges::copy(bytes, Extend(bytes.size()).begin());
+        if (auto* const target = Extend(bytes.size())) std::ranges::copy(bytes, target);
     }
 
     template <typename Record>
     void WriteDefaults(std::size_t count) {
         static constexpr Record Default{};
-        auto* const start = Extend(count * sizeof Default).data();
-        for (std::size_t i = 0; i < count; ++i)
-            std::memcpy(start + i * sizeof Default, &Default, sizeof Default);
+        auto* const target = Extend(count * sizeof Default);
+        for (std::size_t i = 0; target && i < count; ++i)
+            std::memcpy(target + i * sizeof Default, &Default, sizeof Default);
     }
 
     /// With a NUL behind it.
@@ -49,22 +56,24 @@ public:
     /// Replaces the record that was written at that offset.
     template <typename Record>
     void Rewrite(std::size_t offset, const Record& record) {
-        std::memcpy(block_.Bytes().subspan(offset, sizeof record).data(), &record, sizeof record);
+        if (block_) std::memcpy(block_->Bytes().subspan(offset, sizeof record).data(), &record, sizeof record);
     }
 
-    std::size_t Size() const { return block_.Bytes().size(); }
+    std::size_t Size() const { return size_; }
 
     static std::uint32_t CheckedSize(std::uint64_t size) {
         return CheckedCast<std::uint32_t>(size, FilterStatus::OutOfMemory);
     }
 
 private:
-    std::span<std::byte> Extend(std::size_t count) {
-        CheckedSize(Size() + count);
-        return block_.Extend(count);
+    /// Null when only counting.
+    std::byte* Extend(std::size_t count) {
+        size_ = CheckedSize(size_ + count);
+        return block_ ? block_->Extend(count).data() : nullptr;
     }
 
-    MovableGlobal& block_;
+    MovableGlobal* block_;
+    std::size_t size_ = 0;
 };
 
 } // namespace Orvane::Import

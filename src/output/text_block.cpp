@@ -104,7 +104,7 @@ const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) 
     for (const auto string : model_.GetStrings(cell)) {
         for (const auto& run : string) {
             const auto& font = run.font ? *run.font : cellFont;
-            if (!lastFont || !ByBytes{}(font, *lastFont)) AddRun(font, fieldIndex);
+            if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, fieldIndex);
             append(run.text);
             lastFont = &font;
             if (!firstFont) firstFont = &font;

@@ -16,9 +16,6 @@ constexpr std::uint16_t DataDescriptorFlag = 1 << 3;
 constexpr std::uint16_t Version10 = 10;
 constexpr std::uint16_t Version20 = 20;
 
-/// The most bytes that one byte of deflated data can stand for.
-constexpr std::uint64_t HighestDeflateRatio = 1032;
-
 bool IsSupported(const EntryDescription& entry) {
     if (entry.method == CompressionMethod::Stored)
         return entry.versionNeeded == Version10 || entry.versionNeeded == Version20;

@@ -13,6 +13,9 @@
 
 namespace Orvane {
 
+/// The most bytes that one byte of deflated data can stand for.
+inline constexpr std::uint64_t HighestDeflateRatio = 1032;
+
 /// Why an entry has no content.
 enum class PartError : std::uint8_t {
     Ok,

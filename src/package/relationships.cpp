@@ -53,6 +53,7 @@ void RelationParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element& r
 
         Relationship relationship{
             *type, FindTargetMode(text(AttributeName(u"TargetMode"))).value_or(TargetMode::Internal), {}};
+        directoryBudget_.Charge(baseDirectory_.size());
         relationship.SetTarget(text(AttributeName(u"Target")), baseDirectory_);
         relationships_.Add(id, std::move(relationship));
     }

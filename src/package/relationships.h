@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/expansion_budget.h"
 #include "xml/dom_fragment_parser.h"
 #include "xml/relationship_types.h"
 #include "xml/value_words.h"
@@ -52,6 +53,7 @@ private:
 
     RelationshipList& relationships_;
     std::u16string_view baseDirectory_;
+    ExpansionBudget directoryBudget_;
 };
 
 } // namespace Parsers

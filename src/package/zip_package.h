@@ -3,9 +3,9 @@
 #include "package/part.h"
 
 #include <cstddef>
+#include <map>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
 namespace Orvane {
 
@@ -24,7 +24,7 @@ private:
 
     ByteReader bytes_;
     std::size_t entriesLeftToCheck_ = 0;
-    std::unordered_map<std::string_view, Part> parts_;
+    std::map<std::string_view, Part> parts_;
 };
 
 } // namespace Orvane

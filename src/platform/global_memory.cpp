@@ -17,11 +17,6 @@ T* Allocated(T* memory) {
     return memory;
 }
 
-/// A reallocation may copy the block, so there must be few.
-std::size_t WithHeadroom(std::size_t size) {
-    return size + size / 2;
-}
-
 } // namespace
 
 GlobalHandle AllocateFixedGlobal(std::size_t size) {
@@ -67,9 +62,9 @@ void LockedGlobal::FreeIfConsumed() {
     if (ownership_ == Ownership::Consumed) GlobalFree(handle_);
 }
 
-// Not zero-filled: every byte gets written, and spare capacity that is never touched takes no memory.
-MovableGlobal::MovableGlobal(std::size_t leastSize)
-    : capacity_(WithHeadroom(leastSize)), handle_(Allocated(GlobalAlloc(GMEM_MOVEABLE, capacity_))) {}
+MovableGlobal::MovableGlobal(std::size_t leastSize) {
+    Grow(leastSize);
+}
 
 MovableGlobal::~MovableGlobal() {
     Unlock();
@@ -77,7 +72,7 @@ MovableGlobal::~MovableGlobal() {
 }
 
 std::span<std::byte> MovableGlobal::Extend(std::size_t count) {
-    if (count > capacity_ - size_) Reallocate(std::max(size_ + count, WithHeadroom(capacity_)));
+    if (count > capacity_ - size_) Grow(size_ + count);
     if (!data_) {
         data_ = static_cast<std::byte*>(Allocated(GlobalLock(handle_)));
         PreferLargePages(data_, capacity_);
@@ -86,7 +81,7 @@ std::span<std::byte> MovableGlobal::Extend(std::size_t count) {
 }
 
 GlobalHandle MovableGlobal::Release() {
-    Reallocate(size_);
+    if (!Reallocate(size_)) throw std::bad_alloc();
     return std::exchange(handle_, nullptr);
 }
 
@@ -94,10 +89,20 @@ void MovableGlobal::Unlock() {
     if (std::exchange(data_, nullptr)) GlobalUnlock(handle_);
 }
 
-void MovableGlobal::Reallocate(std::size_t capacity) {
+// A reallocation may copy the block, so it gets room to spare where there is any.
+void MovableGlobal::Grow(std::size_t size) {
+    if (!Reallocate(size + size / 2) && !Reallocate(size)) throw std::bad_alloc();
+}
+
+// Not zero-filled: every byte gets written, and spare room that is never touched takes no memory.
+bool MovableGlobal::Reallocate(std::size_t capacity) {
     Unlock();
-    handle_ = Allocated(GlobalReAlloc(handle_, capacity, GMEM_MOVEABLE));
+    GlobalHandle handle =
+        handle_ ? GlobalReAlloc(handle_, capacity, GMEM_MOVEABLE) : GlobalAlloc(GMEM_MOVEABLE, capacity);
+    if (!handle) return false;
+    handle_ = handle;
     capacity_ = capacity;
+    return true;
 }
 
 } // namespace Orvane

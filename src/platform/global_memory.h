@@ -63,12 +63,13 @@ public:
 
 private:
     void Unlock();
-    void Reallocate(std::size_t capacity);
+    void Grow(std::size_t size);
+    bool Reallocate(std::size_t capacity);
 
-    std::size_t size_ = 0;
-    std::size_t capacity_;
-    GlobalHandle handle_;
+    GlobalHandle handle_ = nullptr;
     std::byte* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 } // namespace Orvane

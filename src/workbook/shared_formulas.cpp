@@ -14,7 +14,7 @@ std::uint64_t LeafOf(std::int32_t column) {
 
 void SharedFormulas::Add(StringId formula, std::optional<std::uint32_t> index, std::optional<CellRange> range) {
     if (index) byIndex_[*index] = formula;
-    if (range && range->first.IsValid() && range->last.IsValid()) {
+    if (formula != StringId::None && range && range->first.IsValid() && range->last.IsValid()) {
         ranged_.push_back({formula, *range});
         waiting_.emplace(range->first.row, ranged_.size() - 1);
     }

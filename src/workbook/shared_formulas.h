@@ -15,7 +15,8 @@ namespace Orvane::Import {
 /// The formulas that later cells may share. In R1C1 notation one text serves all of them.
 class SharedFormulas {
 public:
-    /// Later cells find the formula by its si attribute, and by its range if they have no si themselves.
+    /// Later cells find the formula by its si attribute, and by its range if they have no si themselves. A
+    /// formula that was dropped is None, and still takes its si from an earlier one.
     void Add(StringId formula, std::optional<std::uint32_t> index, std::optional<CellRange> range);
 
     /// The latest formula with that index; without one, the earliest whose range holds the cell; or None. The rows

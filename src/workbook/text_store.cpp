@@ -52,7 +52,6 @@ std::u16string_view TextStore::Keep(std::u16string_view text) {
 }
 
 char16_t* TextStore::Allocate(std::size_t length) {
-    // A long number format or workbook name makes far more text than the file holds.
     textBytes_ = CheckedCast<std::uint32_t>(textBytes_ + length * sizeof(char16_t), FilterStatus::OutOfMemory);
     return arena_.Allocate<char16_t>(length);
 }

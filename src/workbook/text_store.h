@@ -52,7 +52,7 @@ private:
 
     Arena arena_{PreferLargePages};
     std::uint32_t textBytes_ = 0;
-    InternTable<std::u16string_view, std::hash<std::u16string_view>, std::equal_to<>> strings_;
+    InternTable<std::u16string_view, ByUnits> strings_;
     std::vector<RichTextRun> runs_;
     std::u16string textBuffer_;
 };

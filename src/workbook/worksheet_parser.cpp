@@ -128,11 +128,10 @@ void WorksheetParser::ProcessRow(const DOM::Element& row) {
 }
 
 void WorksheetParser::ProcessCell(const DOM::Element& element) {
-    const auto [written, styleIndex, type] = ReadCellAttributes(element);
+    const auto [position, styleIndex, type] = ReadCellAttributes(element);
     const auto* const format = ElementAt(resources_.cellXfs, styleIndex);
     const auto* const numberFormat = format ? format->numberFormat.parsed : nullptr;
-    const auto position = model_.BeginCell(written, format, type);
-    ProcessCellChildren(element, {type, numberFormat, position, written.IsValid() ? written : position});
+    ProcessCellChildren(element, {type, numberFormat, model_.BeginCell(position, format, type)});
 
     // The host would read the text of a date as a number.
     auto& cell = model_.CurrentCell();
@@ -154,10 +153,9 @@ void WorksheetParser::ProcessCellChildren(const DOM::Element& element, const Cel
 void WorksheetParser::ProcessFormula(const DOM::Element& element, const CellContext& cell) {
     const auto [type, range, sharedIndex] = ReadFormulaAttributes(element);
     if (const auto text = element.GetTextContent(contentBuffer_); !text.empty()) {
-        const auto formula = ConvertFormula(text, cell.formulaBase);
-        if (formula == StringId::None) return;
+        const auto formula = ConvertFormula(text, cell.position);
         sharedFormulas_.Add(formula, sharedIndex, range);
-        model_.SetFormula(formula);
+        if (formula != StringId::None) model_.SetFormula(formula);
     } else if (type == FormulaType::Shared) {
         const auto formula = sharedFormulas_.FindSharedFormula(sharedIndex, cell.position);
         model_.SetFormula(formula != StringId::None ? formula : resources_.texts.AddString(u"NA()"));
@@ -199,17 +197,17 @@ void WorksheetParser::AddSharedString(std::u16string_view index) {
     if (const auto* const string = ElementAt(resources_.sharedStrings, ParseInt(index))) model_.AppendRuns(*string);
 }
 
-void WorksheetParser::AddNumberValue(std::u16string_view text, const NumberFormat* numberFormat) {
+template <typename Value>
+void WorksheetParser::AddNumberValue(Value value, const NumberFormat* format) {
     formatted_.clear();
-    FormatCellValue(formatted_, text, numberFormat);
+    FormatCellValue(formatted_, value, format);
+    formattingBudget_.Charge(formatted_.size());
     AppendText(formatted_);
 }
 
-void WorksheetParser::AddDateValue(std::u16string_view text, const NumberFormat* numberFormat) {
-    const auto serial = ParseIsoDateTime(text);
-    formatted_.clear();
-    if (serial) FormatCellValue(formatted_, *serial, numberFormat);
-    AppendText(serial ? formatted_ : text);
+void WorksheetParser::AddDateValue(std::u16string_view text, const NumberFormat* format) {
+    if (const auto serial = ParseIsoDateTime(text)) return AddNumberValue(*serial, format);
+    AppendText(text);
 }
 
 void WorksheetParser::AppendText(std::u16string_view text) {

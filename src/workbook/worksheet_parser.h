@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/expansion_budget.h"
 #include "formula/import_conversion.h"
 #include "package/relationships.h"
 #include "workbook/shared_formulas.h"
@@ -40,8 +41,6 @@ private:
         CellType type;
         const NumberFormat* numberFormat;
         CellPosition position;
-        /// The position that the cell claims, which is another only in a sheet whose cells are out of order.
-        CellPosition formulaBase;
     };
 
     void StartOuterElement(const DOM::Element& element) override;
@@ -62,8 +61,10 @@ private:
     void ProcessValue(std::u16string_view text, const CellContext& cell);
     void AddBooleanValue(std::u16string_view text);
     void AddSharedString(std::u16string_view index);
-    void AddNumberValue(std::u16string_view text, const NumberFormat* numberFormat);
-    void AddDateValue(std::u16string_view text, const NumberFormat* numberFormat);
+    /// Of a number or its text.
+    template <typename Value>
+    void AddNumberValue(Value value, const NumberFormat* format);
+    void AddDateValue(std::u16string_view text, const NumberFormat* format);
     void AppendText(std::u16string_view text);
 
     WorksheetModel& model_;
@@ -74,6 +75,7 @@ private:
     ExcelFormulas::ImportFormulaConverter formulaConverter_;
     std::u16string contentBuffer_;
     std::u16string formatted_;
+    ExpansionBudget formattingBudget_;
 };
 
 } // namespace Parsers

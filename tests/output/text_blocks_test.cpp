@@ -24,9 +24,9 @@ std::string Merge(const std::string& range) {
     return "<mergeCells><mergeCell ref='" + range + "'/></mergeCells>";
 }
 
-TEST(TextBlocks, CloseAt2000UnitsAndBefore65536) {
+TEST(TextBlocks, CloseAt2000UnitsAndBeforeTheirPositionsOverflow) {
     EXPECT_EQ(BlocksOf(SheetData(Repeat(RowOf(10).c_str(), 300))), (Counts{200, 100}));
-    EXPECT_EQ(BlocksOf(SheetData(RowOf(1000) + RowOf(64536) + RowOf(2))), (Counts{1, 1, 1}));
+    EXPECT_EQ(BlocksOf(SheetData(RowOf(1000) + RowOf(64535) + RowOf(2))), (Counts{1, 1, 1}));
     EXPECT_EQ(BlocksOf(SheetData(RowOf(1000) + RowOf(64534) + RowOf(2))), (Counts{2, 1}));
 }
 
@@ -48,6 +48,17 @@ TEST(TextBlocks, WhatDoesNotFitSixteenBitsFailsInsteadOfWrapping) {
                                     .sharedStrings = "<si><t>" + std::string(2000, 'x') + "</t></si>"}),
               FilterStatus::Failed)
         << "the number of blocks";
+}
+
+TEST(TextBlocks, ALargeOutputIsCountedAheadAndThenWrittenOrRefused) {
+    // Each row is a text block of its own, with a formula of 2 MB in its pool.
+    const auto withRows = [](std::size_t count) {
+        return Workbook{.sheet = SheetData("<row><c><f si='0'>\"" + std::string(1 << 20, 'x') + "\"</f></c></row>" +
+                                           Repeat("<row><c t='s'><f t='shared' si='0'/><v>0</v></c></row>", count)),
+                        .sharedStrings = "<si><t>" + std::string(2000, 'x') + "</t></si>"};
+    };
+    EXPECT_EQ(ImportTable(withRows(130)).rows.size(), 131U);
+    EXPECT_EQ(ImportStatus(withRows(2100)), FilterStatus::OutOfMemory);
 }
 
 /// Style 1 has thick borders, style 2 thin red ones and style 3 thin ones.

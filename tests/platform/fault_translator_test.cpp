@@ -30,6 +30,9 @@ TEST(FaultTranslator, AnUnreadableArgumentEndsTheCallAndTheNextOneWorks) {
     EXPECT_EQ(QB_Import(nullptr, nullptr, HostBytes(package), &out, Unreadable<FilterParameters>()), ORVANE_FAILED);
     EXPECT_EQ(GetDocumentPartNames(nullptr, nullptr, Unreadable<std::uint8_t>(), 1000), nullptr);
     GetFilterInfo(Unreadable<FilterInfo>());
+    static constexpr FilterParameters ReadOnly{};
+    EXPECT_EQ(QB_Import(GlobalCopy(package), nullptr, nullptr, &out, const_cast<FilterParameters*>(&ReadOnly)),
+              ORVANE_FAILED);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(ImportPackage(package).status, FilterStatus::Ok);
 }

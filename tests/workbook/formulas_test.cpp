@@ -21,6 +21,10 @@ TEST(ImportedFormulas, AreRelativeToTheirCellOrDroppedWithTheValueKept) {
     EXPECT_EQ(TextsOf(table)[2], (std::vector<std::u16string>{u"1", u"2", u"3"}));
 }
 
+TEST(ImportedFormulas, KeepTheirTargetsInACellThatIsOutOfOrder) {
+    EXPECT_EQ(FormulasOf("<row><c/><c r='A1'><f>A2</f></c></row>"), (Texts{{u"", u"R[1]C[-1]"}}));
+}
+
 TEST(ImportedFormulas, TellWhetherTheCellHoldsAValue) {
     const auto table =
         ImportTable(Workbook{.sheet = SheetData("<row><c><f>A2&amp;A3</f></c><c t='str'><f>SUM(A2)</f></c><c "
@@ -36,6 +40,11 @@ TEST(SharedFormulas, AFollowerTakesTheMasterOfItsIndex) {
             "<c><f t='shared' si='5'/></c></row>"
             "<row><c><f t='shared' si='7'/></c><c><f t='shared' si='0'/></c><c><f si='7'/></c></row>"),
         (Texts{{u"R1C4*R[0]C[3]", u"2", u"NA()"}, {u"R1C4*R[0]C[3]", u"2", u""}}));
+}
+
+TEST(SharedFormulas, TheFollowerOfADroppedMasterTakesNoOtherFormula) {
+    EXPECT_EQ(FormulasOf("<row><c><f si='0'>1</f></c><c><f si='0'>Rate</f></c><c><f t='shared' si='0'/></c></row>"),
+              (Texts{{u"1", u"", u"NA()"}}));
 }
 
 TEST(SharedFormulas, WithoutAnIndexTheFirstRangeThatHoldsTheCellDecides) {

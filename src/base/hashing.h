@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+// Hashes for keys that a file chooses. They differ from process to process, so that no file can aim at one slot.
+
+namespace Orvane {
+
+/// Odd, and fixed while the library is loaded.
+std::uint64_t SecretMultiplier();
+
+/// Lets every bit reach the low ones, which a table takes.
+constexpr std::uint64_t Scramble(std::uint64_t value, std::uint64_t multiplier) {
+    value = (value ^ value >> 32) * multiplier;
+    return value ^ value >> 32;
+}
+
+/// Hashes and compares records without padding by their bytes.
+struct ByBytes {
+    template <typename Record>
+    static std::size_t Hash(const Record& record, std::uint64_t multiplier) {
+        static_assert(std::has_unique_object_representations_v<Record>);
+        std::array<std::uint64_t, (sizeof record + 7) / 8> words{};
+        std::memcpy(words.data(), &record, sizeof record);
+
+        std::uint64_t hash = 0;
+        for (const auto word : words)
+            hash = std::rotl(hash, 23) + word * multiplier; // no product waits for another
+        return Scramble(hash, multiplier);
+    }
+
+    template <typename Record>
+    static bool Equal(const Record& left, const Record& right) {
+        return std::memcmp(&left, &right, sizeof left) == 0;
+    }
+};
+
+/// Hashes and compares texts by their units.
+struct ByUnits {
+    static std::size_t Hash(std::u16string_view text, std::uint64_t multiplier) {
+        std::uint64_t hash = 0;
+        for (const char16_t unit : text)
+            hash = Scramble(hash + unit, multiplier);
+        return hash;
+    }
+
+    static bool Equal(std::u16string_view left, std::u16string_view right) { return left == right; }
+};
+
+} // namespace Orvane
