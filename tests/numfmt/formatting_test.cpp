@@ -156,6 +156,7 @@ TEST_F(Formatting, FractionsOfASecondRoundWithCarry) {
         {u"ss.00000", 45292.000694, u"59.96200"},
         {u"ss.00#", 45292.000694, u"59.96"},
         {u"mmss.0", 45292.000694, u"0100.0"},
+        {u"hh:mm:ss", 45292.354166666664, u"08:30:00"},
         {u"yyyy-mm-dd hh:mm:ss", NewYear2024 - 0.0004 / 86400, u"2024-01-01 00:00:00"},
     });
 }
@@ -178,6 +179,8 @@ TEST_F(Formatting, ElapsedUnitsShowTotals) {
         {u"[h]:mm:ss", 1.75, u"42:00:00"},
         {u"[hh]:mm:ss", 1.75, u"42:00:00"},
         {u"[hh]", 0.25, u"6"},
+        {u"[h]", 0.5, u"12"},
+        {u"mm:ss", 1.75, u"00:00"},
         {u"[m] [mm]", 1.75, u"2520 2520"},
         {u"[s]", NewYear2024, u"3913228800"},
     });

@@ -42,6 +42,11 @@ TEST(NumberFormatParser, CutsACodeIntoFragments) {
         EXPECT_EQ(Fragments(code), fragments);
 }
 
+TEST(NumberFormatFragments, AColourOutsideTheTableIsNamedUnknown) {
+    EXPECT_EQ(ToFormatCode(Import::Parsers::ColorFragment{0x808080}), u"[UNKNOWN COLOR]");
+    EXPECT_EQ(ToHostFormat(Import::Parsers::ColorFragment{0x0000FF}), u"");
+}
+
 TEST(NumberFormatParser, TheFirstSymbolSetsTheCategory) {
     using enum NumberFormatCategory;
     const std::pair<std::u16string_view, NumberFormatCategory> cases[] = {

@@ -27,6 +27,10 @@ TEST(ValidateNumberFormat, AnswersWithAStatusAndAPosition) {
     EXPECT_EQ(Validate(u"0.00"), Verdict(ORVANE_OK, 0));
     EXPECT_EQ(Validate(u"0.0x"), Verdict(ORVANE_SYNTAX_ERROR, 3));
     EXPECT_EQ(Validate(u"yyy"), Verdict(ORVANE_SYNTAX_ERROR, 0));
+    EXPECT_EQ(Validate(u"[>0][Red]0"), Verdict(ORVANE_SYNTAX_ERROR, 5));
+    EXPECT_EQ(Validate(u"0 mm"), Verdict(ORVANE_SYNTAX_ERROR, 2));
+    // The run is stored only once the "b" is read; the position is still that of its first letter.
+    EXPECT_EQ(Validate(u"dyb1"), Verdict(ORVANE_SYNTAX_ERROR, 1));
     EXPECT_EQ(Validate(nullptr), Verdict(ORVANE_FAILED, 0));
     EXPECT_EQ(ValidateNumberFormat(HostText(u"0"), nullptr), ORVANE_FAILED);
 }
@@ -34,6 +38,12 @@ TEST(ValidateNumberFormat, AnswersWithAStatusAndAPosition) {
 TEST(GetSupportedNumberFormats, ListsSeventeenWorkingCodes) {
     const auto codes = TakeStringList(GetSupportedNumberFormats());
     ASSERT_TRUE(codes);
+    const std::vector<std::u16string> listed = {
+        u"0",       u"0.00",     u"#.#",     u"#.##",      u"#,##0",       u"#,##0.00",
+        u"#,###.#", u"#,###.##", u"$#,##0",  u"$#,##0.00", u"#,##0 \"€\"", u"#,##0.00 \"€\"",
+        u"0%",      u"0.00%",    u"0,\"K\"", u"0,,\"M\"",  u"0,,,\"B\"",
+    };
+    EXPECT_EQ(*codes, listed);
     std::u16string shown;
     for (const auto& code : *codes)
         shown += FormatValue(1234.5, code, false) + u'|';
@@ -88,6 +98,9 @@ TEST(FormatFirstValue, FormatsANumberAndReturnsOtherText) {
     EXPECT_EQ(format(u"0.00", u"3.14159\0x\0"sv), u"3.14");
     EXPECT_EQ(format(nullptr, u"about 50%\0"sv), u"0.5");
     EXPECT_EQ(format(u"0.00", u"n/a\0"sv), u"n/a");
+    // A code that shares the multiply-by-31 hash of one shown before is still a syntax error.
+    EXPECT_EQ(format(u"mm", u"1.5\0"sv), u"12");
+    EXPECT_EQ(format(u"nN", u"1.5\0"sv), u"1.5");
     EXPECT_EQ(format(u"0.00", u"unterminated"), std::nullopt);
     EXPECT_EQ(format(u"0.00", {}), std::nullopt);
 }
