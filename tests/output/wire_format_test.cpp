@@ -96,5 +96,22 @@ TEST(WireFormat, EveryByteOfATextBlock) {
     EXPECT_EQ(ImportPackage(package).block, block.bytes);
 }
 
+TEST(WireFormat, EqualFontsFormatsCellRecordsAndStringsAreStoredOnce) {
+    const auto cell = "<c><f>1+1</f><v>2</v></c>";
+    const auto block = ImportPackage(Zip(MakeParts({.sheet = SheetData("<row>" + Repeat(cell, 3) + "</row>")}))).block;
+
+    // R 3, F 1, P 4, B 1, C 1, D 0, N 3, the pool "Calibri" and "1+1", L 6.
+    const std::size_t remaining = 38 * 3 + 130 + 24 * 4 + 94 + 80 + 38 * 3 + (2 + 16 + 8) + 58;
+    EXPECT_EQ(block.size(), 14 + remaining + 2 * (6 + 5) + 180);
+}
+
+TEST(WireFormat, PooledStringsAreToldApartByTheirTextNotTheirHash) {
+    // "Aa" and "BB" have the same polynomial hash.
+    const auto table =
+        ImportTable(Workbook{.sheet = SheetData("<row><c t='str'><f>\"Aa\"</f></c><c t='str'><f>\"BB\"</f>"
+                                                "</c><c t='str'><f>\"Aa\"</f></c></row>")});
+    EXPECT_EQ(Each(table, &Example::Cell::formula), (Grid<std::u16string>{{u"\"Aa\"", u"\"BB\"", u"\"Aa\""}}));
+}
+
 } // namespace
 } // namespace Orvane
