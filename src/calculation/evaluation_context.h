@@ -4,8 +4,6 @@
 #include "formula/cell_address.h"
 
 #include <cstddef>
-#include <optional>
-#include <random>
 
 namespace Orvane::ExcelFormulas::Calculation {
 
@@ -16,9 +14,6 @@ public:
 
     /// The formula's own cell.
     BaseCell Cell() const { return cell_; }
-
-    /// The system's random source, opened on first use. It throws a standard exception when it fails.
-    std::random_device& RandomSource() { return randomSource_ ? *randomSource_ : randomSource_.emplace(); }
 
     /// Accounts for a text that is copied into an array, and fails with OutOfMemory once there is too much of it.
     /// Such copies are the only way for a value to outgrow its formula: nested, they would double it at every level.
@@ -32,7 +27,6 @@ private:
 
     BaseCell cell_;
     std::size_t copiedText_ = 0;
-    std::optional<std::random_device> randomSource_;
 };
 
 } // namespace Orvane::ExcelFormulas::Calculation

@@ -1,4 +1,5 @@
 #include "calculation/expect_results.h"
+#include "calculation/failing_random_source.h"
 #include "support/host.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,16 @@ TEST(RandomKernels, DrawEachWholeNumberEquallyOften) {
     // Nine standard deviations.
     for (const char16_t digit : {u'1', u'2', u'3'})
         EXPECT_NEAR(static_cast<double>(std::ranges::count(draws, digit)), 3000, 400);
+}
+
+TEST(RandomKernels, FailWithoutARandomSource) {
+    const Testing::FailingRandomSource failing;
+    for (const auto* formula : {u"RAND()", u"1+RANDBETWEEN(1,3)", u"RANDBETWEEN(0.5,2)"}) {
+        BSTR out = nullptr;
+        EXPECT_EQ(GetFormulaResult(1, Testing::HostText(formula), nullptr, 1, 1, nullptr, 0, &out),
+                  ORVANE_EVALUATION_FAILED);
+        EXPECT_EQ(out, nullptr);
+    }
 }
 
 } // namespace

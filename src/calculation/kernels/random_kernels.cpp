@@ -1,6 +1,7 @@
 #include "base/narrowing.h"
 #include "calculation/kernels/families.h"
 #include "calculation/kernels/numeric.h"
+#include "calculation/kernels/random_source.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,13 +11,12 @@ namespace Orvane::ExcelFormulas::Calculation {
 namespace {
 
 /// A multiple of 2^-32, from 0 up to but not including 1.
-double DrawFraction(std::random_device& source) {
-    static_assert(std::random_device::min() == 0 && std::random_device::max() == 0xFFFF'FFFF);
-    return source() * 0x1p-32;
+double DrawFraction() {
+    return DrawRandomWord() * 0x1p-32;
 }
 
-CalculationResult Rand(const FunctionCall& call) {
-    return DrawFraction(call.context.RandomSource());
+CalculationResult Rand(const FunctionCall&) {
+    return DrawFraction();
 }
 
 CalculationResult RandBetween(const FunctionCall& call) {
@@ -25,14 +25,14 @@ CalculationResult RandBetween(const FunctionCall& call) {
     if (!bottom || !top) return ErrorConstantID::Value;
     if (*bottom > *top) return ErrorConstantID::Number;
 
-    auto& source = call.context.RandomSource();
     const auto width = *top - *bottom;
     // Rounding a fraction of the width would give the two ends only half their share.
     if (*bottom == std::trunc(*bottom) && *top == std::trunc(*top) && width < ExactIntegerLimit) {
         std::uniform_int_distribution<std::int64_t> offset(0, static_cast<std::int64_t>(width));
+        RandomSource source;
         return *bottom + static_cast<double>(offset(source));
     }
-    return RoundHalfAway(DrawFraction(source) * width + *bottom);
+    return RoundHalfAway(DrawFraction() * width + *bottom);
 }
 
 constexpr FunctionKernel Kernels[] = {{u"RAND", Rand}, {u"RANDBETWEEN", RandBetween}};
