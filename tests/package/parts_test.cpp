@@ -62,6 +62,18 @@ TEST(Parts, AreFoundUnderTheirOtherSpellings) {
         EXPECT_EQ(TextsOf(ImportTable(parts)), Texts{{u"a"}}) << &parts - packages;
 }
 
+TEST(Parts, AnAttributeThatComesAgainWithAPrefixOverrides) {
+    const auto parts = Changed(
+        {}, {{"Id='workbook'", "Id='' p:Id='workbook'"},
+             {"Target='xl/workbook.xml'",
+              "Target='none.xml' p:Target='xl/workbook.xml' xmlns:p='http://schemas.openxmlformats.org/package/2006/"
+              "relationships'"},
+             {"PartName='/xl/sharedStrings.xml'",
+              "PartName='/none.xml' t:PartName='/xl/sharedStrings.xml' "
+              "xmlns:t='http://schemas.openxmlformats.org/package/2006/content-types'"}});
+    EXPECT_EQ(TextsOf(ImportTable(parts)), Texts{{u"a"}});
+}
+
 TEST(Parts, AStrictPackageReadsLikeATransitionalOne) {
     const auto strict =
         Changed({}, {{"schemas.openxmlformats.org/spreadsheetml/2006", "purl.oclc.org/ooxml/spreadsheetml"},
