@@ -5,7 +5,7 @@
 namespace Orvane::Import::Parsers {
 
 void ContentTypeParser::StartOuterElement(const DOM::Element& element) {
-    if (element.name == LocalName(u"Types")) BeginFragment(element);
+    if (element.name == Root) BeginFragment(element);
 }
 
 void ContentTypeParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element& root) {

@@ -42,7 +42,7 @@ std::u16string_view RelationshipList::GetRelationshipTarget(std::u16string_view 
 namespace Parsers {
 
 void RelationParser::StartOuterElement(const DOM::Element& element) {
-    if (element.name == LocalName(u"Relationships")) BeginFragment(element);
+    if (element.name == Root) BeginFragment(element);
 }
 
 void RelationParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element& root) {

@@ -74,6 +74,18 @@ TEST(Parts, AnAttributeThatComesAgainWithAPrefixOverrides) {
     EXPECT_EQ(TextsOf(ImportTable(parts)), Texts{{u"a"}});
 }
 
+TEST(Parts, ANestedRootTakesThePlaceOfTheTreeAroundIt) {
+    auto parts = Changed(
+        {}, {{"<Default", "<Override PartName='/none.xml' ContentType='application/"
+                          "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml'/><Types><Default"},
+             {"</Types>", "</Types></Types>"}});
+    auto& relationships = parts["_rels/.rels"];
+    relationships.insert(relationships.find("<Relationship "),
+                         RelationshipXml("workbook", "officeDocument", "none.xml") + "<Relationships>");
+    relationships.insert(relationships.rfind("</Relationships>"), "</Relationships>");
+    EXPECT_EQ(TextsOf(ImportTable(parts)), Texts{{u"a"}});
+}
+
 TEST(Parts, AStrictPackageReadsLikeATransitionalOne) {
     const auto strict =
         Changed({}, {{"schemas.openxmlformats.org/spreadsheetml/2006", "purl.oclc.org/ooxml/spreadsheetml"},
