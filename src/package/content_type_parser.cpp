@@ -1,9 +1,11 @@
 #include "package/content_type_parser.h"
 
+#include <optional>
+
 namespace Orvane::Import::Parsers {
 
 void ContentTypeParser::StartOuterElement(const DOM::Element& element) {
-    if (element.name == LocalName(u"Types")) BeginFragment(element);
+    if (element.name == Root) BeginFragment(element);
 }
 
 void ContentTypeParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element& root) {
@@ -14,8 +16,15 @@ void ContentTypeParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element
 }
 
 void ContentTypeParser::AddEntry(const DOM::Element& element, AttributeNameId nameAttribute) {
-    const auto name = element.AttributeText(PackageContentTypes, nameAttribute);
-    const auto type = FindContentType(element.AttributeText(PackageContentTypes, AttributeName(u"ContentType")));
+    // Visited in order: an attribute that comes again in a prefixed spelling of the namespace overrides.
+    std::u16string_view name;
+    std::optional<ContentTypeId> type;
+    for (const auto& attribute : element.GetAttributes(PackageContentTypes)) {
+        if (attribute.name == nameAttribute) name = attribute.value;
+        if (attribute.name == AttributeName(u"ContentType")) {
+            if (const auto found = FindContentType(attribute.value)) type = found;
+        }
+    }
     if (type && !name.empty()) entries_.push_back({std::u16string(name), NormalizeContentType(*type)});
 }
 

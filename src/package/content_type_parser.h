@@ -23,7 +23,11 @@ public:
         : DomFragmentParser(PackageContentTypes), entries_(entries) {}
 
 private:
+    static constexpr LocalNameId Root = LocalName(u"Types");
+
     void StartOuterElement(const DOM::Element& element) override;
+    /// A nested root takes the place of the tree around it.
+    bool RestartsFragment(const DOM::Element& element) const override { return element.name == Root; }
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
     void AddEntry(const DOM::Element& element, AttributeNameId nameAttribute);
 

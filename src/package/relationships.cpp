@@ -4,6 +4,7 @@
 #include "package/part_names.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Orvane::Import {
@@ -41,20 +42,32 @@ std::u16string_view RelationshipList::GetRelationshipTarget(std::u16string_view 
 namespace Parsers {
 
 void RelationParser::StartOuterElement(const DOM::Element& element) {
-    if (element.name == LocalName(u"Relationships")) BeginFragment(element);
+    if (element.name == Root) BeginFragment(element);
 }
 
 void RelationParser::ProcessFragment(LocalNameId /*name*/, const DOM::Element& root) {
     for (const auto& element : root.GetChildElementsByName(LocalName(u"Relationship"))) {
-        const auto text = [&](AttributeNameId name) { return element.AttributeText(PackageRelationships, name); };
-        const auto id = text(AttributeName(u"Id"));
-        const auto type = FindRelationshipType(text(AttributeName(u"Type")));
+        // Visited in order: an attribute that comes again in a prefixed spelling of the namespace overrides.
+        std::u16string_view id;
+        std::u16string_view target;
+        std::optional<RelationshipTypeId> type;
+        auto targetMode = TargetMode::Internal;
+        for (const auto& attribute : element.GetAttributes(PackageRelationships)) {
+            switch (attribute.name) {
+            case AttributeName(u"Id"): id = attribute.value; break;
+            case AttributeName(u"Target"): target = attribute.value; break;
+            case AttributeName(u"TargetMode"): targetMode = FindTargetMode(attribute.value).value_or(targetMode); break;
+            case AttributeName(u"Type"):
+                if (const auto found = FindRelationshipType(attribute.value)) type = found;
+                break;
+            default: break;
+            }
+        }
         if (id.empty() || !type) continue;
 
-        Relationship relationship{
-            *type, FindTargetMode(text(AttributeName(u"TargetMode"))).value_or(TargetMode::Internal), {}};
+        Relationship relationship{*type, targetMode, {}};
         directoryBudget_.Charge(baseDirectory_.size());
-        relationship.SetTarget(text(AttributeName(u"Target")), baseDirectory_);
+        relationship.SetTarget(target, baseDirectory_);
         relationships_.Add(id, std::move(relationship));
     }
 }

@@ -48,7 +48,11 @@ public:
         : DomFragmentParser(PackageRelationships), relationships_(relationships), baseDirectory_(baseDirectory) {}
 
 private:
+    static constexpr LocalNameId Root = LocalName(u"Relationships");
+
     void StartOuterElement(const DOM::Element& element) override;
+    /// A nested root takes the place of the tree around it.
+    bool RestartsFragment(const DOM::Element& element) const override { return element.name == Root; }
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
 
     RelationshipList& relationships_;

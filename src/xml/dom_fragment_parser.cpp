@@ -4,6 +4,7 @@ namespace Orvane::Import::Parsers {
 
 void DomFragmentParser::StartElement(const DOM::Element& element) {
     if (!schema_.Has(element.namespaceId)) return;
+    if (IsInFragment() && RestartsFragment(element)) fragment_.Clear();
     if (IsInFragment())
         fragment_.AppendChild(element);
     else

@@ -24,6 +24,8 @@ protected:
     void BeginFragment(const DOM::Element& root) { fragment_.AppendChild(root); }
     bool IsInFragment() const { return fragment_.Root() != nullptr; }
 
+    /// Whether a start tag inside the open fragment drops it, to be handled as a tag outside fragments.
+    virtual bool RestartsFragment(const DOM::Element& /*element*/) const { return false; }
     /// Unless it is overridden, only the name of the open fragment's own root.
     virtual bool IsFragmentRoot(LocalNameId name) const { return name == fragment_.Root()->name; }
     /// `name` is that of the end tag. It is not the root's if the root has an unexpected descendant.

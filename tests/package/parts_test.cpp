@@ -62,6 +62,30 @@ TEST(Parts, AreFoundUnderTheirOtherSpellings) {
         EXPECT_EQ(TextsOf(ImportTable(parts)), Texts{{u"a"}}) << &parts - packages;
 }
 
+TEST(Parts, AnAttributeThatComesAgainWithAPrefixOverrides) {
+    const auto parts = Changed(
+        {}, {{"Id='workbook'", "Id='' p:Id='workbook'"},
+             {"Target='xl/workbook.xml'",
+              "Target='none.xml' p:Target='xl/workbook.xml' xmlns:p='http://schemas.openxmlformats.org/package/2006/"
+              "relationships'"},
+             {"PartName='/xl/sharedStrings.xml'",
+              "PartName='/none.xml' t:PartName='/xl/sharedStrings.xml' "
+              "xmlns:t='http://schemas.openxmlformats.org/package/2006/content-types'"}});
+    EXPECT_EQ(TextsOf(ImportTable(parts)), Texts{{u"a"}});
+}
+
+TEST(Parts, ANestedRootTakesThePlaceOfTheTreeAroundIt) {
+    auto parts = Changed(
+        {}, {{"<Default", "<Override PartName='/none.xml' ContentType='application/"
+                          "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml'/><Types><Default"},
+             {"</Types>", "</Types></Types>"}});
+    auto& relationships = parts["_rels/.rels"];
+    relationships.insert(relationships.find("<Relationship "),
+                         RelationshipXml("workbook", "officeDocument", "none.xml") + "<Relationships>");
+    relationships.insert(relationships.rfind("</Relationships>"), "</Relationships>");
+    EXPECT_EQ(TextsOf(ImportTable(parts)), Texts{{u"a"}});
+}
+
 TEST(Parts, AStrictPackageReadsLikeATransitionalOne) {
     const auto strict =
         Changed({}, {{"schemas.openxmlformats.org/spreadsheetml/2006", "purl.oclc.org/ooxml/spreadsheetml"},

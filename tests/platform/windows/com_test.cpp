@@ -54,6 +54,14 @@ TEST(Com, FallsBackToTheOldestVersionOfMsxml) {
     EXPECT_EQ(ImportStatus(parts), FilterStatus::Failed);
 }
 
+TEST(Com, WithoutAnyVersionOfMsxmlEveryPartReadsAsEmpty) {
+    const ComInitGuard apartment;
+    const BrokenClass attributes6(L"Msxml2.SAXAttributes.6.0");
+    const BrokenClass attributes4(L"Msxml2.SAXAttributes.4.0");
+    const BrokenClass attributes3(L"Msxml2.SAXAttributes.3.0");
+    EXPECT_EQ(ImportStatus(OneCell), FilterStatus::NoWorkbook) << "the package has no relationships";
+}
+
 TEST(Com, AThreadOfAnotherApartmentImportsAndStaysInIt) {
     ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
     EXPECT_EQ(ImportStatus(OneCell), FilterStatus::Ok);
