@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workbook/skipped_elements.h"
 #include "workbook/text_store.h"
 #include "xml/dom_fragment_parser.h"
 
@@ -15,12 +16,14 @@ public:
 
 private:
     void StartElement(const DOM::Element& element) override;
+    void EndElement(LocalNameId name, NamespaceId namespaceId) override;
     void StartOuterElement(const DOM::Element& element) override;
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
 
     std::vector<StringItem>& strings_;
     TextStore& texts_;
     const ThemeColorList& themeColors_;
+    SkippedElements phoneticRuns_;
 };
 
 } // namespace Orvane::Import::Parsers

@@ -78,17 +78,11 @@ const StyleParser::Section* StyleParser::FindSection(LocalNameId name) {
 void StyleParser::StartElement(const DOM::Element& element) {
     const bool isChild = state_ == StyleParserState::StyleSheet && !IsInFragment() &&
                          (SpreadsheetML.Has(element.namespaceId) || element.name == UnknownLocalName);
-    if (ignoredDepth_ > 0 || (isChild && !FindSection(element.name)))
-        ++ignoredDepth_;
-    else
-        DomFragmentParser::StartElement(element);
+    if (!ignored_.Start(isChild && !FindSection(element.name))) DomFragmentParser::StartElement(element);
 }
 
 void StyleParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
-    if (ignoredDepth_ > 0)
-        --ignoredDepth_;
-    else
-        DomFragmentParser::EndElement(name, namespaceId);
+    if (!ignored_.End()) DomFragmentParser::EndElement(name, namespaceId);
 }
 
 void StyleParser::StartOuterElement(const DOM::Element& element) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workbook/cell_format.h"
+#include "workbook/skipped_elements.h"
 #include "xml/dom_fragment_parser.h"
 
 #include <optional>
@@ -47,8 +48,8 @@ private:
     std::vector<CellFormat> parentStyles_;
     std::optional<QBLogFont> normalFont_;
     StyleParserState state_ = StyleParserState::Start;
-    /// The open elements within a child of styleSheet that is not read.
-    std::size_t ignoredDepth_ = 0;
+    /// The children of styleSheet that are not read.
+    SkippedElements ignored_;
 };
 
 } // namespace Orvane::Import::Parsers

@@ -28,6 +28,12 @@ struct StringItem {
     std::size_t length = 0;
 };
 
+/// For an element inside a string item: whether it is a phonetic run or their properties, the only ones there whose
+/// names the vocabulary lacks. What they hold is a reading aid and no part of the string.
+inline bool IsPhoneticRun(const DOM::Element& element) {
+    return element.name == UnknownLocalName;
+}
+
 /// Stands for a formula or a number format in a TextStore. Equal texts have the same id.
 enum class StringId : std::uint32_t { None };
 

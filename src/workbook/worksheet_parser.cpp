@@ -51,6 +51,19 @@ FormulaAttributes ReadFormulaAttributes(const DOM::Element& element) {
 
 } // namespace
 
+void WorksheetParser::StartElement(const DOM::Element& element) {
+    if (phoneticRuns_.Start(inInlineString_ && IsPhoneticRun(element))) return;
+    if (element.name == LocalName(u"is") && IsInFragment() && SpreadsheetML.Has(element.namespaceId))
+        inInlineString_ = true;
+    DomFragmentParser::StartElement(element);
+}
+
+void WorksheetParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
+    if (phoneticRuns_.End()) return;
+    if (name == LocalName(u"is") && SpreadsheetML.Has(namespaceId)) inInlineString_ = false;
+    DomFragmentParser::EndElement(name, namespaceId);
+}
+
 void WorksheetParser::StartOuterElement(const DOM::Element& element) {
     switch (state_) {
     case WorksheetParserState::Start:

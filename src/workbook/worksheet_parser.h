@@ -4,6 +4,7 @@
 #include "formula/import_conversion.h"
 #include "package/relationships.h"
 #include "workbook/shared_formulas.h"
+#include "workbook/skipped_elements.h"
 #include "workbook/worksheet_model.h"
 #include "xml/dom_fragment_parser.h"
 
@@ -43,6 +44,8 @@ private:
         CellPosition position;
     };
 
+    void StartElement(const DOM::Element& element) override;
+    void EndElement(LocalNameId name, NamespaceId namespaceId) override;
     void StartOuterElement(const DOM::Element& element) override;
     void StartWorksheetChild(const DOM::Element& element);
     void EndOuterElement(LocalNameId name) override;
@@ -71,6 +74,9 @@ private:
     WorkbookResources& resources_;
     const RelationshipList& relationships_;
     WorksheetParserState state_ = WorksheetParserState::Start;
+    /// Whether an is element is open.
+    bool inInlineString_ = false;
+    SkippedElements phoneticRuns_;
     SharedFormulas sharedFormulas_;
     ExcelFormulas::ImportFormulaConverter formulaConverter_;
     std::u16string contentBuffer_;

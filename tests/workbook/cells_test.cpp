@@ -24,7 +24,7 @@ Example::Cell ImportCell(const std::string& cell) {
                        "<cellXfs><xf/><xf numFmtId='2'/><xf numFmtId='164'/><xf numFmtId='165'/><xf numFmtId='166'/>"
                        "<xf numFmtId='167'/></cellXfs>",
                    .sharedStrings = "<si><t>first</t></si><si/><si><t>plain</t><r><t>ri</t></r><r/><r><t>ch</t></"
-                                    "r><rPh><t>x</t></rPh></si>",
+                                    "r><rPh sb='0' eb='1'><r><t>x</t></r></rPh><phoneticPr fontId='0'/></si>",
                })
         .rows[0][0];
 }
@@ -51,6 +51,7 @@ TEST(Cells, ShowTheirValuesByType) {
         {"<c t='s'><v>0</v><v>1</v><v>3</v><v>-1</v><v>x</v><v>2</v></c>", u"firstrich", false, Left},
         {"<c t='inlineStr'><v>1</v><is><t>a</t><t>b</t></is></c>", u"a", false, Left},
         {"<c t='str'><is><t>a</t></is></c>", u"", true, Left},
+        {"<c t='inlineStr'><is><r><t>a</t></r><rPh><r><t>x</t></r></rPh><r><t>b</t></r></is></c>", u"ab", false, Left},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.cell);
