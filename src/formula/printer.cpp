@@ -15,16 +15,43 @@ constexpr bool BreaksBareName(char16_t unit) {
     return IsOperatorChar(unit) || IsOneOf<u'"', u'\'', u'(', u')', u'{', u'}', u'[', u'!'>(unit);
 }
 
+bool IsEmptyPair(const Operand& operand) {
+    const auto* group = operand.AsIf<Formula>();
+    return group && group->isParenthesisPair && group->children.empty();
+}
+
+/// Written bare behind a blank, the operand is read as the intersection's right side. Nothing else takes the blank
+/// as an operator, and a sign would become a minus or plus.
+bool TakesIntersection(const Operand& operand) {
+    if (!operand.signs.empty()) return false;
+    if (operand.IsCellReference()) return !operand.As<CellReference>().invalid;
+    const auto* group = operand.AsIf<Formula>();
+    return group && (group->children.size() > 1 || group->percentCount > 0 || IsEmptyPair(*group));
+}
+
 class Printer {
 public:
     Printer(std::u16string& out, BaseCell base, ReferenceStyle style) : out_(out), base_(base), style_(style) {}
 
     void WriteChildren(const Formula& group) {
+        auto infix = OperatorId::Plus;
+        bool leftEndsInWord = false;
         for (const auto* child : group.children) {
-            if (const auto* infix = child->AsIf<Operator>())
-                out_ += OperatorSymbol(infix->id);
-            else
-                WriteOperand(child->As<Operand>(), true);
+            if (const auto* op = child->AsIf<Operator>()) {
+                infix = op->id;
+                leftEndsInWord = EndsInWord();
+                out_ += OperatorSymbol(infix);
+                continue;
+            }
+
+            const auto& operand = child->As<Operand>();
+            const bool guarded = (infix == OperatorId::Range && leftEndsInWord) ||
+                                 (infix == OperatorId::Intersection && !TakesIntersection(operand));
+            if (guarded) out_ += u'(';
+            WriteOperand(operand, true);
+            if (guarded) out_ += u')';
+            infix = OperatorId::Plus;
+            lastOperand_ = &operand;
         }
     }
 
@@ -52,7 +79,7 @@ private:
 
     void WriteGroup(const Formula& group, bool nested) {
         const bool wouldMerge = nested ? group.children.size() > 1 : group.HasOperator(OperatorId::Union);
-        const bool parenthesised = wouldMerge || group.HasUnaryOperators();
+        const bool parenthesised = wouldMerge || group.HasUnaryOperators() || IsEmptyPair(group);
         if (parenthesised) out_ += u'(';
         WriteChildren(group);
         if (parenthesised) out_ += u')';
@@ -130,6 +157,14 @@ private:
         return false;
     }
 
+    /// What the last operand ends with would reach across a range operator: `(A1):B2` is no range `A1:B2`, nor
+    /// `(1):2` the rows `1:2`. A range of two ends has used its colon.
+    bool EndsInWord() const {
+        const auto* range = lastOperand_ ? lastOperand_->AsIf<RangeCellRef>() : nullptr;
+        if (range && range->direction == RangeCellRefDirection::None && !range->invalid) return false;
+        return !out_.empty() && (IsLetter(out_.back()) || IsDigit(out_.back()) || out_.back() == u']');
+    }
+
     /// A bare sheet name may hold "/", so behind "Rate/" it would swallow the name.
     bool ContinuesWord() {
         const auto wordEnd = std::exchange(wordEnd_, NoPosition);
@@ -188,6 +223,7 @@ private:
     ReferenceStyle style_;
     /// Behind the last name or range word, until a sheet prefix follows.
     TextPosition wordEnd_ = NoPosition;
+    const Operand* lastOperand_ = nullptr;
     ParseTree scratch_;
 };
 
