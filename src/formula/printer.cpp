@@ -34,23 +34,29 @@ public:
     Printer(std::u16string& out, BaseCell base, ReferenceStyle style) : out_(out), base_(base), style_(style) {}
 
     void WriteChildren(const Formula& group) {
-        auto infix = OperatorId::Plus;
+        const auto children = group.children;
+        const Operator* infix = nullptr;
         bool leftEndsInWord = false;
-        for (const auto* child : group.children) {
-            if (const auto* op = child->AsIf<Operator>()) {
-                infix = op->id;
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            if (const auto* op = children[index]->AsIf<Operator>()) {
+                infix = op;
                 leftEndsInWord = EndsInWord();
-                out_ += OperatorSymbol(infix);
+                out_ += OperatorSymbol(op->id);
                 continue;
             }
 
-            const auto& operand = child->As<Operand>();
-            const bool guarded = (infix == OperatorId::Range && leftEndsInWord) ||
-                                 (infix == OperatorId::Intersection && !TakesIntersection(operand));
+            // Operands in a row are no formula, but they must not print as one either: `1 2` is no `12`.
+            const auto* following = index + 1 < children.size() ? children[index + 1] : nullptr;
+            const auto* next = following && following->kind != Operator::Kind ? &following->As<Operand>() : nullptr;
+            const bool beforeIntersecting = next && TakesIntersection(*next);
+            const auto& operand = children[index]->As<Operand>();
+            const bool guarded = beforeIntersecting || (infix && infix->id == OperatorId::Range && leftEndsInWord) ||
+                                 (infix && infix->id == OperatorId::Intersection && !TakesIntersection(operand));
             if (guarded) out_ += u'(';
             WriteOperand(operand, true);
             if (guarded) out_ += u')';
-            infix = OperatorId::Plus;
+            if (next && !beforeIntersecting) out_ += u' ';
+            infix = nullptr;
             lastOperand_ = &operand;
         }
     }

@@ -59,6 +59,11 @@ TEST(Conversion, KeepsOperandsOfARangeOperatorApart) {
     ExpectAnswers(ToR1C1, {{"(A1):B2", "R[-4]C[-2]:(R[-3]C[-1])"}, {"(1):2", "1:(2)"}, {"(A):B", "A:(B)"}});
 }
 
+// Not formulas, but a host may convert before it validates: they must not come back as valid ones.
+TEST(Conversion, KeepsOperandsInARowApart) {
+    ExpectRoundTrips({"1 2", "(A1)B1", "(Rate)(1+2)", "A1 F(1)", R"("a" {1})"});
+}
+
 TEST(Conversion, QuotesASheetUnlessItScansBackBare) {
     ExpectRoundTrips({"Sheet2!A1", "Sheet2!A1:$B$2", "a/b!A1", "A1/Sheet2!A1", "Rate+Sheet2!A1", "'My Sheet'!A1",
                       "'2020'!A1", "'Übersicht'!A1", "'a(b'!A1", "'a b''s'!A1", "'Jan:Mar'!A1", "'[a b''s]Sheet1'!A1",
