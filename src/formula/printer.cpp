@@ -15,6 +15,12 @@ constexpr bool BreaksBareName(char16_t unit) {
     return IsOperatorChar(unit) || IsOneOf<u'"', u'\'', u'(', u')', u'{', u'}', u'[', u'!'>(unit);
 }
 
+/// Written in quotes, braces or parentheses.
+constexpr bool IsNested(ParseTreeNodeKind kind) {
+    return kind == Formula::Kind || kind == Function::Kind || kind == StringConstant::Kind ||
+           kind == ArrayConstant::Kind;
+}
+
 bool IsEmptyPair(const Operand& operand) {
     const auto* group = operand.AsIf<Formula>();
     return group && group->isParenthesisPair && group->children.empty();
@@ -35,8 +41,10 @@ public:
 
     void WriteChildren(const Formula& group) {
         const auto children = group.children;
+        const bool isUnion = group.HasOperator(OperatorId::Union);
         const Operator* infix = nullptr;
         bool leftEndsInWord = false;
+        const Operand* keepLoose = nullptr;
         for (std::size_t index = 0; index < children.size(); ++index) {
             if (const auto* op = children[index]->AsIf<Operator>()) {
                 infix = op;
@@ -44,14 +52,18 @@ public:
                 out_ += OperatorSymbol(op->id);
                 continue;
             }
+            if (isUnion && (!infix || infix->id == OperatorId::Union))
+                keepLoose = LooseOperand(children.subspan(index));
 
             // Operands in a row are no formula, but they must not print as one either: `1 2` is no `12`.
             const auto* following = index + 1 < children.size() ? children[index + 1] : nullptr;
             const auto* next = following && following->kind != Operator::Kind ? &following->As<Operand>() : nullptr;
             const bool beforeIntersecting = next && TakesIntersection(*next);
             const auto& operand = children[index]->As<Operand>();
-            const bool guarded = beforeIntersecting || (infix && infix->id == OperatorId::Range && leftEndsInWord) ||
-                                 (infix && infix->id == OperatorId::Intersection && !TakesIntersection(operand));
+            const bool guarded =
+                &operand == keepLoose || beforeIntersecting ||
+                (infix && infix->id == OperatorId::Range && leftEndsInWord && !IsReferenceLikeName(operand)) ||
+                (infix && infix->id == OperatorId::Intersection && !TakesIntersection(operand));
             if (guarded) out_ += u'(';
             WriteOperand(operand, true);
             if (guarded) out_ += u')';
@@ -156,18 +168,47 @@ private:
         out_ += u'!';
         WriteAddress(reference);
 
-        scratch_.Clear();
-        const auto found = OperandFinder(out_, scratch_, style_).FindOperand(start, out_.size());
-        if (found && found.node->IsCellReference() && found.end == out_.size()) return true;
+        if (ReadsAsReference(std::u16string_view(out_).substr(start))) return true;
         out_.resize(start);
         return false;
     }
 
+    bool ReadsAsReference(std::u16string_view text) {
+        scratch_.Clear();
+        const auto found = OperandFinder(text, scratch_, style_).FindOperand(0, text.size());
+        return found && found.node->IsCellReference() && found.end == text.size();
+    }
+
+    /// Such a name is one only beside what stands next to it, as `A4` in `A4:+1`: parentheses would make it a
+    /// reference.
+    bool IsReferenceLikeName(const Operand& operand) {
+        const auto* name = operand.AsIf<Name>();
+        if (!name) return false;
+        if (name->workbook.empty()) return ReadsAsReference(name->name);
+        qualifiedName_.assign(name->workbook).append(1, u'!').append(name->name);
+        return ReadsAsReference(qualifiedName_);
+    }
+
+    /// Between two unions, the scanner makes one operand of several unless one of them ends a nested part of the
+    /// text. The first operand then gets parentheses. `stretch` starts behind a union.
+    const Operand* LooseOperand(std::span<const ParseTreeNode* const> stretch) {
+        std::size_t operands = 0;
+        for (const auto* child : stretch) {
+            if (const auto* infix = child->AsIf<Operator>(); infix && infix->id == OperatorId::Union) break;
+            if (IsNested(child->kind)) return nullptr;
+            operands += child->kind == Operator::Kind ? 0 : 1;
+        }
+        const auto& first = stretch.front()->As<Operand>();
+        return operands > 1 && !IsReferenceLikeName(first) ? &first : nullptr;
+    }
+
     /// What the last operand ends with would reach across a range operator: `(A1):B2` is no range `A1:B2`, nor
-    /// `(1):2` the rows `1:2`. A range of two ends has used its colon.
-    bool EndsInWord() const {
+    /// `(1):2` the rows `1:2`. A range of two ends has used its colon, and a name that reads as a reference is a name
+    /// only where its neighbour makes it so, as in `A4:+1`.
+    bool EndsInWord() {
         const auto* range = lastOperand_ ? lastOperand_->AsIf<RangeCellRef>() : nullptr;
         if (range && range->direction == RangeCellRefDirection::None && !range->invalid) return false;
+        if (lastOperand_ && IsReferenceLikeName(*lastOperand_)) return false;
         return !out_.empty() && (IsLetter(out_.back()) || IsDigit(out_.back()) || out_.back() == u']');
     }
 
@@ -230,6 +271,7 @@ private:
     /// Behind the last name or range word, until a sheet prefix follows.
     TextPosition wordEnd_ = NoPosition;
     const Operand* lastOperand_ = nullptr;
+    std::u16string qualifiedName_;
     ParseTree scratch_;
 };
 

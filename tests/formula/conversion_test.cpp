@@ -45,9 +45,26 @@ TEST(Conversion, DropsBlanksAndIdleParentheses) {
 }
 
 TEST(Conversion, KeepsTheMeaning) {
-    ExpectRoundTrips({"(1+2)*3<=-(4)%", "ABS(-(A1+B1))", "ABS((A1+B1)%)", "LARGE((A1,B1),1)", "F(,1,,)", "PI()", "()",
-                      "1+()", "PI(())", "F((),1)", "1 (2)", "A1 (-B1)", "A1 (Rate)",
-                      R"(IF(A1<>"",SUM(B1:$C$2,-D1%),"a""b"&#DIV/0!))", R"(-{1,-2%;"""",FALSE})", "Book1!Rate*x"});
+    ExpectRoundTrips({"(1+2)*3<=-(4)%",
+                      "ABS(-(A1+B1))",
+                      "ABS((A1+B1)%)",
+                      "LARGE((A1,B1),1)",
+                      "F(,1,,)",
+                      "PI()",
+                      "()",
+                      "1+()",
+                      "PI(())",
+                      "F((),1)",
+                      "1 (2)",
+                      "A1 (-B1)",
+                      "A1 (Rate)",
+                      "{1}+F(,1)",
+                      "(A1,(B1)<1)",
+                      "(A1,-(B1)*2,C1)",
+                      "(A1:B2,(C1) D1)",
+                      R"(IF(A1<>"",SUM(B1:$C$2,-D1%),"a""b"&#DIV/0!))",
+                      R"(-{1,-2%;"""",FALSE})",
+                      "Book1!Rate*x"});
 }
 
 TEST(Conversion, KeepsOperandsOfARangeOperatorApart) {
@@ -57,6 +74,8 @@ TEST(Conversion, KeepsOperandsOfARangeOperatorApart) {
                          {"R1C1:R2C2:R3C3", "$A$1:$B$2:$C$3"},
                          {"(R1C1:R2C2):R3C3", "$A$1:$B$2:$C$3"}});
     ExpectAnswers(ToR1C1, {{"(A1):B2", "R[-4]C[-2]:(R[-3]C[-1])"}, {"(1):2", "1:(2)"}, {"(A):B", "A:(B)"}});
+    // Names that only their neighbours keep from being references.
+    ExpectRoundTrips({"A4:+1", "TRUE:B18:-1", "Sheet1!A1:Sheet1!B2"});
 }
 
 // Not formulas, but a host may convert before it validates: they must not come back as valid ones.
