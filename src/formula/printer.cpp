@@ -246,8 +246,11 @@ private:
     void WriteR1C1Part(char16_t letter, bool absolute, std::int64_t position, std::int64_t origin) {
         out_ += letter;
         if (absolute) return AppendInteger(out_, position + 1);
+        // From a cell beyond the 32-bit rows, the offset would not read back.
+        const auto offset = position - origin;
+        if (!std::in_range<std::int32_t>(offset)) Fail(FilterStatus::BadReference);
         out_ += u'[';
-        AppendInteger(out_, position - origin);
+        AppendInteger(out_, offset);
         out_ += u']';
     }
 

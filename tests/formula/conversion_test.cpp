@@ -33,6 +33,8 @@ TEST(Conversion, RefusesReferencesThatNameNoCell) {
     for (const auto* formula : {"A:C", "1:3", "A4294967297", "MWLQKWW1", "A1:A99999999999999999999999"})
         EXPECT_EQ(ToR1C1(formula), "<18>") << formula;
     EXPECT_EQ(ToA1("R2147483647C1"), "$A$2147483647");
+    EXPECT_EQ(Converted("A1", ORVANE_A1_TO_R1C1, 0xFFFFFFFF, 1), "<18>");
+    EXPECT_EQ(Converted("$A$1", ORVANE_A1_TO_R1C1, 0xFFFFFFFF, 1), "R1C1");
 }
 
 TEST(Conversion, DropsBlanksAndIdleParentheses) {
