@@ -52,7 +52,7 @@ public:
                 out_ += OperatorSymbol(op->id);
                 continue;
             }
-            if (isUnion && (!infix || infix->id == OperatorId::Union))
+            if (isUnion && (index == 0 || (infix && infix->id == OperatorId::Union)))
                 keepLoose = LooseOperand(children.subspan(index));
 
             // Operands in a row are no formula, but they must not print as one either: `1 2` is no `12`.
@@ -190,16 +190,26 @@ private:
     }
 
     /// Between two unions, the scanner makes one operand of several unless one of them ends a nested part of the
-    /// text. The first operand then gets parentheses. `stretch` starts behind a union.
+    /// text. One of them then gets parentheses: not a name that reads as a reference, nor what stands behind its
+    /// colon, since both would turn it into one. `stretch` starts behind a union.
     const Operand* LooseOperand(std::span<const ParseTreeNode* const> stretch) {
         std::size_t operands = 0;
+        const Operand* loose = nullptr;
+        bool behindNamedColon = false;
+        bool behindName = false;
         for (const auto* child : stretch) {
-            if (const auto* infix = child->AsIf<Operator>(); infix && infix->id == OperatorId::Union) break;
+            if (const auto* infix = child->AsIf<Operator>()) {
+                if (infix->id == OperatorId::Union) break;
+                behindNamedColon = behindName && infix->id == OperatorId::Range;
+                continue;
+            }
             if (IsNested(child->kind)) return nullptr;
-            operands += child->kind == Operator::Kind ? 0 : 1;
+            ++operands;
+            const auto& operand = child->As<Operand>();
+            behindName = IsReferenceLikeName(operand);
+            if (!loose && !behindName && !behindNamedColon) loose = &operand;
         }
-        const auto& first = stretch.front()->As<Operand>();
-        return operands > 1 && !IsReferenceLikeName(first) ? &first : nullptr;
+        return operands > 1 ? loose : nullptr;
     }
 
     /// What the last operand ends with would reach across a range operator: `(A1):B2` is no range `A1:B2`, nor

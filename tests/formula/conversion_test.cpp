@@ -80,7 +80,7 @@ TEST(Conversion, KeepsOperandsOfARangeOperatorApart) {
                          {"(R1C1:R2C2):R3C3", "$A$1:$B$2:$C$3"}});
     ExpectAnswers(ToR1C1, {{"(A1):B2", "R[-4]C[-2]:(R[-3]C[-1])"}, {"(1):2", "1:(2)"}, {"(A):B", "A:(B)"}});
     // Names that only their neighbours keep from being references.
-    ExpectRoundTrips({"A4:+1", "TRUE:B18:-1", "Sheet1!A1:Sheet1!B2"});
+    ExpectRoundTrips({"A4:+1", "TRUE:B18:-1", "Sheet1!A1:Sheet1!B2", "(1,--D7:-B29&(1))"});
 }
 
 // Not formulas, but a host may convert before it validates: they must not come back as valid ones.
@@ -92,14 +92,25 @@ TEST(Conversion, KeepsOperandsInARowApart) {
 class FormulaMaker {
 public:
     std::string Make(int depth = 0) {
+        // One piece after the other, so that every compiler makes the same formulas.
         std::string made;
         switch (depth > 4 ? 0 : Pick(7)) {
         case 0: made = Pick(2) == 0 ? Reference() : std::string(Choose(Constants)); break;
         case 1: made = '(' + Make(depth + 1) + ')'; break;
-        case 2: made = '(' + Make(depth + 1) + ',' + Make(depth + 1) + ')'; break;
-        case 3: made = std::string(Choose(Functions)) + '(' + Arguments(depth) + ')'; break;
+        case 2:
+            made = '(' + Make(depth + 1) + ',';
+            made += Make(depth + 1) + ')';
+            break;
+        case 3:
+            made = Choose(Functions);
+            made += '(' + Arguments(depth) + ')';
+            break;
         case 4: made = "()"; break;
-        default: made = Make(depth + 1) + std::string(Choose(Operators)) + Make(depth + 1); break;
+        default:
+            made = Make(depth + 1);
+            made += Choose(Operators);
+            made += Make(depth + 1);
+            break;
         }
         if (Pick(7) == 0) made = std::string(Choose(Signs)) + made;
         return Pick(10) == 0 ? made + '%' : made;
@@ -124,15 +135,20 @@ private:
     }
 
     std::string Address() {
-        return Dollar() + std::string(1, static_cast<char>('A' + Pick(4))) + Dollar() + std::to_string(1 + Pick(30));
+        auto address = Dollar();
+        address += static_cast<char>('A' + Pick(4));
+        address += Dollar();
+        return address + std::to_string(1 + Pick(30));
     }
 
     std::string Dollar() { return Pick(3) == 0 ? "$" : ""; }
 
     std::string Arguments(int depth) {
         std::string arguments;
-        for (auto count = Pick(4); count > 0; --count)
-            arguments += (Pick(7) == 0 ? std::string() : Make(depth + 1)) + (count > 1 ? "," : "");
+        for (auto count = Pick(4); count > 0; --count) {
+            if (Pick(7) != 0) arguments += Make(depth + 1);
+            if (count > 1) arguments += ',';
+        }
         return arguments;
     }
 
