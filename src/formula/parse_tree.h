@@ -93,6 +93,8 @@ struct Formula : Operand {
 
     /// In text order. Operands and operators alternate only in a valid formula: `(1)(2)` scans too.
     std::span<const ParseTreeNode* const> children;
+    /// Written in parentheses. An empty pair is kept as one: `F(())` has an argument, `1+()` an operand.
+    bool isParenthesisPair = false;
 
     bool HasOperator(OperatorId id) const {
         return std::ranges::any_of(children, [id](const ParseTreeNode* child) {

@@ -15,16 +15,61 @@ constexpr bool BreaksBareName(char16_t unit) {
     return IsOperatorChar(unit) || IsOneOf<u'"', u'\'', u'(', u')', u'{', u'}', u'[', u'!'>(unit);
 }
 
+/// Written in quotes, braces or parentheses.
+constexpr bool IsNested(ParseTreeNodeKind kind) {
+    return kind == Formula::Kind || kind == Function::Kind || kind == StringConstant::Kind ||
+           kind == ArrayConstant::Kind;
+}
+
+bool IsEmptyPair(const Operand& operand) {
+    const auto* group = operand.AsIf<Formula>();
+    return group && group->isParenthesisPair && group->children.empty();
+}
+
+/// Written bare behind a blank, the operand is read as the intersection's right side. Nothing else takes the blank
+/// as an operator, and a sign would become a minus or plus.
+bool TakesIntersection(const Operand& operand) {
+    if (!operand.signs.empty()) return false;
+    if (operand.IsCellReference()) return !operand.As<CellReference>().invalid;
+    const auto* group = operand.AsIf<Formula>();
+    return group && (group->children.size() > 1 || group->percentCount > 0 || IsEmptyPair(*group));
+}
+
 class Printer {
 public:
     Printer(std::u16string& out, BaseCell base, ReferenceStyle style) : out_(out), base_(base), style_(style) {}
 
     void WriteChildren(const Formula& group) {
-        for (const auto* child : group.children) {
-            if (const auto* infix = child->AsIf<Operator>())
-                out_ += OperatorSymbol(infix->id);
-            else
-                WriteOperand(child->As<Operand>(), true);
+        const auto children = group.children;
+        const bool isUnion = group.HasOperator(OperatorId::Union);
+        const Operator* infix = nullptr;
+        bool leftEndsInWord = false;
+        const Operand* keepLoose = nullptr;
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            if (const auto* op = children[index]->AsIf<Operator>()) {
+                infix = op;
+                leftEndsInWord = EndsInWord();
+                out_ += OperatorSymbol(op->id);
+                continue;
+            }
+            if (isUnion && (index == 0 || (infix && infix->id == OperatorId::Union)))
+                keepLoose = LooseOperand(children.subspan(index));
+
+            // Operands in a row are no formula, but they must not print as one either: `1 2` is no `12`.
+            const auto* following = index + 1 < children.size() ? children[index + 1] : nullptr;
+            const auto* next = following && following->kind != Operator::Kind ? &following->As<Operand>() : nullptr;
+            const bool beforeIntersecting = next && TakesIntersection(*next);
+            const auto& operand = children[index]->As<Operand>();
+            const bool guarded =
+                &operand == keepLoose || beforeIntersecting ||
+                (infix && infix->id == OperatorId::Range && leftEndsInWord && !IsReferenceLikeName(operand)) ||
+                (infix && infix->id == OperatorId::Intersection && !TakesIntersection(operand));
+            if (guarded) out_ += u'(';
+            WriteOperand(operand, true);
+            if (guarded) out_ += u')';
+            if (next && !beforeIntersecting) out_ += u' ';
+            infix = nullptr;
+            lastOperand_ = &operand;
         }
     }
 
@@ -52,7 +97,7 @@ private:
 
     void WriteGroup(const Formula& group, bool nested) {
         const bool wouldMerge = nested ? group.children.size() > 1 : group.HasOperator(OperatorId::Union);
-        const bool parenthesised = wouldMerge || group.HasUnaryOperators();
+        const bool parenthesised = wouldMerge || group.HasUnaryOperators() || IsEmptyPair(group);
         if (parenthesised) out_ += u'(';
         WriteChildren(group);
         if (parenthesised) out_ += u')';
@@ -123,11 +168,58 @@ private:
         out_ += u'!';
         WriteAddress(reference);
 
-        scratch_.Clear();
-        const auto found = OperandFinder(out_, scratch_, style_).FindOperand(start, out_.size());
-        if (found && found.node->IsCellReference() && found.end == out_.size()) return true;
+        if (ReadsAsReference(std::u16string_view(out_).substr(start))) return true;
         out_.resize(start);
         return false;
+    }
+
+    bool ReadsAsReference(std::u16string_view text) {
+        scratch_.Clear();
+        const auto found = OperandFinder(text, scratch_, style_).FindOperand(0, text.size());
+        return found && found.node->IsCellReference() && found.end == text.size();
+    }
+
+    /// Such a name is one only beside what stands next to it, as `A4` in `A4:+1`: parentheses would make it a
+    /// reference.
+    bool IsReferenceLikeName(const Operand& operand) {
+        const auto* name = operand.AsIf<Name>();
+        if (!name) return false;
+        if (name->workbook.empty()) return ReadsAsReference(name->name);
+        qualifiedName_.assign(name->workbook).append(1, u'!').append(name->name);
+        return ReadsAsReference(qualifiedName_);
+    }
+
+    /// Between two unions, the scanner makes one operand of several unless one of them ends a nested part of the
+    /// text. One of them then gets parentheses: not a name that reads as a reference, nor what stands behind its
+    /// colon, since both would turn it into one. `stretch` starts behind a union.
+    const Operand* LooseOperand(std::span<const ParseTreeNode* const> stretch) {
+        std::size_t operands = 0;
+        const Operand* loose = nullptr;
+        bool behindNamedColon = false;
+        bool behindName = false;
+        for (const auto* child : stretch) {
+            if (const auto* infix = child->AsIf<Operator>()) {
+                if (infix->id == OperatorId::Union) break;
+                behindNamedColon = behindName && infix->id == OperatorId::Range;
+                continue;
+            }
+            if (IsNested(child->kind)) return nullptr;
+            ++operands;
+            const auto& operand = child->As<Operand>();
+            behindName = IsReferenceLikeName(operand);
+            if (!loose && !behindName && !behindNamedColon) loose = &operand;
+        }
+        return operands > 1 ? loose : nullptr;
+    }
+
+    /// What the last operand ends with would reach across a range operator: `(A1):B2` is no range `A1:B2`, nor
+    /// `(1):2` the rows `1:2`. A range of two ends has used its colon, and a name that reads as a reference is a name
+    /// only where its neighbour makes it so, as in `A4:+1`.
+    bool EndsInWord() {
+        const auto* range = lastOperand_ ? lastOperand_->AsIf<RangeCellRef>() : nullptr;
+        if (range && range->direction == RangeCellRefDirection::None && !range->invalid) return false;
+        if (lastOperand_ && IsReferenceLikeName(*lastOperand_)) return false;
+        return !out_.empty() && (IsLetter(out_.back()) || IsDigit(out_.back()) || out_.back() == u']');
     }
 
     /// A bare sheet name may hold "/", so behind "Rate/" it would swallow the name.
@@ -164,8 +256,11 @@ private:
     void WriteR1C1Part(char16_t letter, bool absolute, std::int64_t position, std::int64_t origin) {
         out_ += letter;
         if (absolute) return AppendInteger(out_, position + 1);
+        // From a cell beyond the 32-bit rows, the offset would not read back.
+        const auto offset = position - origin;
+        if (!std::in_range<std::int32_t>(offset)) Fail(FilterStatus::BadReference);
         out_ += u'[';
-        AppendInteger(out_, position - origin);
+        AppendInteger(out_, offset);
         out_ += u']';
     }
 
@@ -188,6 +283,8 @@ private:
     ReferenceStyle style_;
     /// Behind the last name or range word, until a sheet prefix follows.
     TextPosition wordEnd_ = NoPosition;
+    const Operand* lastOperand_ = nullptr;
+    std::u16string qualifiedName_;
     ParseTree scratch_;
 };
 

@@ -95,6 +95,8 @@ private:
         level_ = &tree_.arena.Make<Level>(level_, position);
         levelOpening_ = position;
         lastComma_ = NoPosition;
+        // An array before the parenthesis concerns the comma behind it, not the first one inside: `{1}+F(,1)`.
+        arrayJustClosed_ = false;
     }
 
     void ScanComma(TextPosition position) {

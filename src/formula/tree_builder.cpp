@@ -122,9 +122,11 @@ private:
         return child && !child->next && (IsArgumentGroup(group) || !child->followsComma);
     }
 
-    Operand& BuildGroup(TokenRun tokens, bool commaOperators) {
+    /// Only a pair of parentheses makes its commas unions.
+    Operand& BuildGroup(TokenRun tokens, bool isParenthesisPair) {
         auto& group = tree_.Make<Formula>();
-        group.children = BuildChildNodes(tokens, commaOperators);
+        group.children = BuildChildNodes(tokens, isParenthesisPair);
+        group.isParenthesisPair = isParenthesisPair;
         return group;
     }
 

@@ -1,5 +1,8 @@
 #include "formula/formula_calls.h"
 
+#include <array>
+#include <random>
+
 namespace Orvane {
 namespace {
 
@@ -33,6 +36,8 @@ TEST(Conversion, RefusesReferencesThatNameNoCell) {
     for (const auto* formula : {"A:C", "1:3", "A4294967297", "MWLQKWW1", "A1:A99999999999999999999999"})
         EXPECT_EQ(ToR1C1(formula), "<18>") << formula;
     EXPECT_EQ(ToA1("R2147483647C1"), "$A$2147483647");
+    EXPECT_EQ(Converted("A1", ORVANE_A1_TO_R1C1, 0xFFFFFFFF, 1), "<18>");
+    EXPECT_EQ(Converted("$A$1", ORVANE_A1_TO_R1C1, 0xFFFFFFFF, 1), "R1C1");
 }
 
 TEST(Conversion, DropsBlanksAndIdleParentheses) {
@@ -45,8 +50,129 @@ TEST(Conversion, DropsBlanksAndIdleParentheses) {
 }
 
 TEST(Conversion, KeepsTheMeaning) {
-    ExpectRoundTrips({"(1+2)*3<=-(4)%", "ABS(-(A1+B1))", "ABS((A1+B1)%)", "LARGE((A1,B1),1)", "F(,1,,)", "PI()",
-                      R"(IF(A1<>"",SUM(B1:$C$2,-D1%),"a""b"&#DIV/0!))", R"(-{1,-2%;"""",FALSE})", "Book1!Rate*x"});
+    ExpectRoundTrips({"(1+2)*3<=-(4)%",
+                      "ABS(-(A1+B1))",
+                      "ABS((A1+B1)%)",
+                      "LARGE((A1,B1),1)",
+                      "F(,1,,)",
+                      "PI()",
+                      "()",
+                      "1+()",
+                      "PI(())",
+                      "F((),1)",
+                      "1 (2)",
+                      "A1 (-B1)",
+                      "A1 (Rate)",
+                      "{1}+F(,1)",
+                      "(A1,(B1)<1)",
+                      "(A1,-(B1)*2,C1)",
+                      "(A1:B2,(C1) D1)",
+                      R"(IF(A1<>"",SUM(B1:$C$2,-D1%),"a""b"&#DIV/0!))",
+                      R"(-{1,-2%;"""",FALSE})",
+                      "Book1!Rate*x"});
+}
+
+TEST(Conversion, KeepsOperandsOfARangeOperatorApart) {
+    ExpectAnswers(ToA1, {{"(R1C1):R2C2", "$A$1:($B$2)"},
+                         {"R1C1 :-R2C2", "$A$1:(-$B$2)"},
+                         {"(R1C1):ABOVE", "$A$1:(ABOVE)"},
+                         {"R1C1:R2C2:R3C3", "$A$1:$B$2:$C$3"},
+                         {"(R1C1:R2C2):R3C3", "$A$1:$B$2:$C$3"}});
+    ExpectAnswers(ToR1C1, {{"(A1):B2", "R[-4]C[-2]:(R[-3]C[-1])"}, {"(1):2", "1:(2)"}, {"(A):B", "A:(B)"}});
+    // Names that only their neighbours keep from being references.
+    ExpectRoundTrips({"A4:+1", "TRUE:B18:-1", "Sheet1!A1:Sheet1!B2", "(1,--D7:-B29&(1))"});
+}
+
+// Not formulas, but a host may convert before it validates: they must not come back as valid ones.
+TEST(Conversion, KeepsOperandsInARowApart) {
+    ExpectRoundTrips({"1 2", "(A1)B1", "(Rate)(1+2)", "A1 F(1)", R"("a" {1})"});
+}
+
+/// Formulas of every shape, valid or not, from a few pieces.
+class FormulaMaker {
+public:
+    std::string Make(int depth = 0) {
+        // One piece after the other, so that every compiler makes the same formulas.
+        std::string made;
+        switch (depth > 4 ? 0 : Pick(7)) {
+        case 0: made = Pick(2) == 0 ? Reference() : std::string(Choose(Constants)); break;
+        case 1: made = '(' + Make(depth + 1) + ')'; break;
+        case 2:
+            made = '(' + Make(depth + 1) + ',';
+            made += Make(depth + 1) + ')';
+            break;
+        case 3:
+            made = Choose(Functions);
+            made += '(' + Arguments(depth) + ')';
+            break;
+        case 4: made = "()"; break;
+        default:
+            made = Make(depth + 1);
+            made += Choose(Operators);
+            made += Make(depth + 1);
+            break;
+        }
+        if (Pick(7) == 0) made = std::string(Choose(Signs)) + made;
+        return Pick(10) == 0 ? made + '%' : made;
+    }
+
+private:
+    static constexpr std::array<std::string_view, 12> Constants{
+        "1", ".5", "1E3", "TRUE", "#N/A", R"("a""b")", R"("")", "{1,2;3,4}", R"({-1,"x"})", "Rate", "Book1!Rate", "A"};
+    static constexpr std::array<std::string_view, 6> Sheets{"Sheet2!", "'My Sheet'!", "'2020'!",
+                                                            "a/b!",    "'Jan:Mar'!",  "'[1]S'!"};
+    static constexpr std::array<std::string_view, 5> Functions{"SUM", "IF", "ABS", "G.H", "PI"};
+    static constexpr std::array<std::string_view, 16> Operators{"+",  "-",  "*", "/", "^", "&", "=",  "<>",
+                                                                "<=", ">=", "<", ">", ":", " ", ":-", " -"};
+    static constexpr std::array<std::string_view, 3> Signs{"-", "+", "--"};
+    static constexpr std::array<std::string_view, 5> Words{"ABOVE", "LEFT", "RIGHT", "BELOW", "above"};
+
+    std::string Reference() {
+        if (Pick(20) == 0) return std::string(Choose(Words));
+        auto reference = Address();
+        if (Pick(3) == 0) reference += ':' + Address();
+        return Pick(6) == 0 ? std::string(Choose(Sheets)) + reference : reference;
+    }
+
+    std::string Address() {
+        auto address = Dollar();
+        address += static_cast<char>('A' + Pick(4));
+        address += Dollar();
+        return address + std::to_string(1 + Pick(30));
+    }
+
+    std::string Dollar() { return Pick(3) == 0 ? "$" : ""; }
+
+    std::string Arguments(int depth) {
+        std::string arguments;
+        for (auto count = Pick(4); count > 0; --count) {
+            if (Pick(7) != 0) arguments += Make(depth + 1);
+            if (count > 1) arguments += ',';
+        }
+        return arguments;
+    }
+
+    template <std::size_t Size>
+    std::string_view Choose(const std::array<std::string_view, Size>& pieces) {
+        return pieces[Pick(Size)];
+    }
+
+    std::size_t Pick(std::size_t count) { return random_() % count; }
+
+    std::mt19937 random_{2024};
+};
+
+TEST(Conversion, PrintsWhatScansBackAsTheSameFormula) {
+    FormulaMaker maker;
+    for (int count = 0; count < 2000 && !HasFailure(); ++count) {
+        const auto formula = maker.Make();
+        const auto r1c1 = ToR1C1(formula);
+        // Such as the whole columns `TRUE:A`.
+        if (r1c1.starts_with('<')) continue;
+        const auto a1 = ToA1(r1c1);
+        EXPECT_EQ(ToR1C1(a1), r1c1) << formula;
+        EXPECT_EQ(Validated(a1).substr(0, 4), Validated(formula).substr(0, 4)) << formula << " as " << a1;
+    }
 }
 
 TEST(Conversion, QuotesASheetUnlessItScansBackBare) {

@@ -48,6 +48,10 @@ TEST(FormulaArguments, NullPointersAndTablesWithoutColumnsAreRefused) {
     EXPECT_EQ(ValidateFormula(nullptr, &position, A1), ORVANE_FAILED);
     EXPECT_EQ(ValidateFormula(formula, nullptr, A1), ORVANE_FAILED);
     EXPECT_EQ(ConvertFormula(formula, 1, 1, ORVANE_A1_TO_R1C1, nullptr), ORVANE_FAILED);
+    BSTR text = nullptr;
+    EXPECT_EQ(ConvertFormula(nullptr, 1, 1, ORVANE_A1_TO_R1C1, &text), ORVANE_FAILED);
+    EXPECT_EQ(UpdateCellReferences(nullptr, 4, 1, 1, 1, 1, &text), ORVANE_FAILED);
+    EXPECT_EQ(text, nullptr);
 
     auto* cells = &position;
     EXPECT_EQ(GetFormulaInputCells(1, nullptr, 1, 1, &cells), ORVANE_FAILED);

@@ -113,7 +113,7 @@ TEST(Validation, BlamesArrayElements) {
 }
 
 TEST(Validation, CountsTheArgumentsOfKnownFunctions) {
-    ExpectValid(A1, {"FOO(1,2,3)", "abs()", "VLOOKUP()", "SUM(1,2,3,4,5)", "IF(,)", "PI()"});
+    ExpectValid(A1, {"FOO(1,2,3)", "abs()", "VLOOKUP()", "SUM(1,2,3,4,5)", "IF(,)", "PI()", "{1}+IF(,1)"});
     ExpectFaults(A1, {{"IF(1)", "<20>4"},
                       {"1+ABS(1,2)%", "<20>10"},
                       {"HEX2BIN(1)", "<20>9"},
