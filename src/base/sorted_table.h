@@ -78,13 +78,13 @@ private:
         return left.size() == 1 ? left[0] == right[0] : std::equal(left.begin(), left.end(), right.begin());
     }
 
-    // Only the length and the last units are hashed: long names are URIs, which differ at their ends.
+    // The length and the end units, since long names are URIs, which differ at their ends. The top bits of their
+    // product with 2^64 over the golden ratio spread them over the slots.
     static constexpr std::size_t FirstSlot(std::u16string_view name) {
-        constexpr std::size_t HashedUnits = 4;
-        auto hash = name.size();
-        for (const char16_t unit : name.substr(name.size() - std::min(name.size(), HashedUnits)))
-            hash = hash * 31 + unit;
-        return hash % SlotCount;
+        if (name.empty()) return 0;
+        const std::uint64_t key =
+            (std::uint64_t{name.size()} << 32) | (std::uint64_t{name.front()} << 16) | name.back();
+        return static_cast<std::size_t>(key * 0x9E3779B97F4A7C15 >> (64 - std::countr_zero(SlotCount)));
     }
 
     static constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % SlotCount; }

@@ -2,6 +2,8 @@
 
 #include "base/status.h"
 
+#include <algorithm>
+
 namespace Orvane::Import::Parsers {
 
 void XmlNodeReceiver::OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName,
@@ -12,7 +14,7 @@ void XmlNodeReceiver::OnStartElement(std::u16string_view namespaceUri, std::u16s
     OpenElement element;
     attributes_.clear();
     if (const auto name = FindLocalName(localName)) {
-        element = {*name, FindNamespace(namespaceUri).value_or(UnknownNamespace)};
+        element = {*name, ElementNamespace(namespaceUri)};
         for (const auto& attribute : attributes) {
             const auto attributeName = FindAttributeName(attribute.localName);
             if (!attributeName) continue;
@@ -23,6 +25,15 @@ void XmlNodeReceiver::OnStartElement(std::u16string_view namespaceUri, std::u16s
     }
     openElements_[depth_++] = element;
     StartElement({element.name, element.namespaceId, attributes_});
+}
+
+NamespaceId XmlNodeReceiver::ElementNamespace(std::u16string_view uri) {
+    // Nearly every element is in the namespace of the one before it. The char16_t traits would compare unit by unit.
+    if (!std::ranges::equal(uri, lastUri_)) {
+        lastUri_ = uri;
+        lastNamespace_ = FindNamespace(uri).value_or(UnknownNamespace);
+    }
+    return lastNamespace_;
 }
 
 void XmlNodeReceiver::OnEndElement() {

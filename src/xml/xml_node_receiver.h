@@ -36,12 +36,15 @@ private:
         NamespaceId namespaceId = UnknownNamespace;
     };
 
+    NamespaceId ElementNamespace(std::u16string_view uri);
     void FlushText();
 
     std::array<OpenElement, DeepestNesting> openElements_;
     std::size_t depth_ = 0;
     std::vector<DOM::Attribute> attributes_;
     std::u16string pendingText_;
+    std::u16string lastUri_;
+    NamespaceId lastNamespace_ = UnknownNamespace;
 };
 
 } // namespace Orvane::Import::Parsers
