@@ -40,15 +40,21 @@ TEST(OutOfMemory, AnImportAnswersThreeOrTheWholeBlockAndLeaksNothing) {
     EXPECT_GT(granted, 100U);
 }
 
-TEST(OutOfMemory, AListingAnswersNullOrAllNames) {
+TEST(OutOfMemory, AListingAnswersNullOrAllNamesAndLeaksNothing) {
     const auto package = Sample();
     const std::vector<std::u16string> expected = {u"Orders", u"Notes"};
     bool ranOut = true;
     for (std::size_t granted = 0; ranOut; ++granted) {
+        SCOPED_TRACE(granted);
+        ResetProcessState();
+        const auto live = LiveAllocations();
+
         HGLOBAL input = GlobalCopy(package);
         HGLOBAL list = nullptr;
         ranOut = RunOutOfMemoryAfter(granted, [&] { list = GetDocumentPartNames(input, nullptr, nullptr, 0); });
-        ASSERT_TRUE(list ? TakeStringList(list) == expected : ranOut) << granted;
+        ASSERT_TRUE(list ? TakeStringList(list) == expected : ranOut);
+        ASSERT_EQ(GlobalSize(input), 0U);
+        ASSERT_EQ(LiveAllocations(), live);
     }
 }
 
