@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // A few bytes can rightly ask for gigabytes of output, which would take longer than an input may. So this host refuses
 // large blocks, and the call answers 3. The linker puts this function in the place of GlobalAlloc.
@@ -18,6 +19,8 @@ HGLOBAL LimitedAlloc(unsigned flags, size_t size) {
     constexpr size_t LargestBlock = size_t{2} << 20;
     return size <= LargestBlock ? UnlimitedAlloc(flags, size) : nullptr;
 }
+
+using namespace std::literals;
 
 namespace Orvane::Fuzzing {
 namespace {
@@ -44,22 +47,33 @@ void CheckImport(std::string_view package) {
     Import::ProcessDefaults::Instance() = {};
 
     HGLOBAL list = GetDocumentPartNames(nullptr, nullptr, bytes, size);
-    if (list) Require(static_cast<const char16_t*>(list)[GlobalSize(list) / 2 - 1] == 0, "a list ends with a NUL");
+    const std::u16string_view names(static_cast<const char16_t*>(list), GlobalSize(list) / 2);
+    if (list)
+        Require(GlobalSize(list) % 2 == 0 && names.ends_with(names.size() == 1 ? u"\0"sv : u"\0\0"sv),
+                "a list is its names, each with a NUL, and one more NUL");
 
-    FilterParameters params{};
+    // The host's bytes of the parameters must come back as they went, and the page size only from a success.
+    FilterParameters params;
+    std::memset(&params, 0xA5, sizeof params);
     params.DataSize = size;
     params.ReferenceDC = OrvaneCreateReferenceDC(Measure, nullptr);
+    params.SheetName = nullptr;
+    auto expected = params;
     HGLOBAL block = nullptr;
     const auto status = QB_Import(nullptr, nullptr, bytes, &block, &params);
     RequireOneOf(status, {ORVANE_OK, ORVANE_NO_WORKBOOK, ORVANE_OUT_OF_MEMORY, ORVANE_READ_FAILED, ORVANE_FAILED});
     Require((status == ORVANE_OK) == (block != nullptr), "there is a block exactly on success");
 
     if (block) {
-        Require(list != nullptr, "the sheets of a workbook that imports can be listed");
+        Require(names.size() > 1, "the sheets of a workbook that imports can be listed");
         const auto table =
             Example::ReadOutputBlock({static_cast<const std::byte*>(GlobalLock(block)), GlobalSize(block)});
-        Require(table.pageWidth == params.PageWidth, "the parameters have the block's page size");
+        Require(table.pageWidth == params.PageWidth && table.pageHeight == params.PageHeight,
+                "the parameters have the block's page size");
+        expected.PageWidth = params.PageWidth;
+        expected.PageHeight = params.PageHeight;
     }
+    Require(std::memcmp(&params, &expected, sizeof params) == 0, "the parameters keep the host's bytes");
     GlobalFree(block);
     GlobalFree(list);
     OrvaneDeleteReferenceDC(params.ReferenceDC);
