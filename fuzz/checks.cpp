@@ -29,6 +29,42 @@ std::int32_t Measure(void*, const OrvaneChar*, std::int32_t height, const Orvane
     return static_cast<std::int32_t>(length) * height / 2;
 }
 
+const std::uint8_t* Bytes(std::string_view package) {
+    return reinterpret_cast<const std::uint8_t*>(package.data());
+}
+
+std::uint32_t Size(std::string_view package) {
+    return static_cast<std::uint32_t>(package.size());
+}
+
+/// Imports the named sheet, or the first one for null. Whether there was a block.
+bool CheckSheetImport(std::string_view package, const char16_t* sheet) {
+    // The host's bytes of the parameters must come back as they went, and the page size only from a success.
+    FilterParameters params;
+    std::memset(&params, 0xA5, sizeof params);
+    params.DataSize = Size(package);
+    params.ReferenceDC = OrvaneCreateReferenceDC(Measure, nullptr);
+    params.SheetName = reinterpret_cast<const OrvaneChar*>(sheet);
+    auto expected = params;
+    HGLOBAL block = nullptr;
+    const auto status = QB_Import(nullptr, nullptr, Bytes(package), &block, &params);
+    RequireOneOf(status, {ORVANE_OK, ORVANE_NO_WORKBOOK, ORVANE_OUT_OF_MEMORY, ORVANE_READ_FAILED, ORVANE_FAILED});
+    Require((status == ORVANE_OK) == (block != nullptr), "there is a block exactly on success");
+
+    if (block) {
+        const auto table =
+            Example::ReadOutputBlock({static_cast<const std::byte*>(GlobalLock(block)), GlobalSize(block)});
+        Require(table.pageWidth == params.PageWidth && table.pageHeight == params.PageHeight,
+                "the parameters have the block's page size");
+        expected.PageWidth = params.PageWidth;
+        expected.PageHeight = params.PageHeight;
+    }
+    Require(std::memcmp(&params, &expected, sizeof params) == 0, "the parameters keep the host's bytes");
+    GlobalFree(block);
+    OrvaneDeleteReferenceDC(params.ReferenceDC);
+    return status == ORVANE_OK;
+}
+
 } // namespace
 
 void Require(bool condition, const char* promise) {
@@ -42,41 +78,21 @@ void RequireOneOf(OrvaneStatus status, std::initializer_list<int> documented) {
 }
 
 void CheckImport(std::string_view package) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(package.data());
-    const auto size = static_cast<std::uint32_t>(package.size());
     Import::ProcessDefaults::Instance() = {};
-
-    HGLOBAL list = GetDocumentPartNames(nullptr, nullptr, bytes, size);
+    HGLOBAL list = GetDocumentPartNames(nullptr, nullptr, Bytes(package), Size(package));
     const std::u16string_view names(static_cast<const char16_t*>(list), GlobalSize(list) / 2);
     if (list)
         Require(GlobalSize(list) % 2 == 0 && names.ends_with(names.size() == 1 ? u"\0"sv : u"\0\0"sv),
                 "a list is its names, each with a NUL, and one more NUL");
 
-    // The host's bytes of the parameters must come back as they went, and the page size only from a success.
-    FilterParameters params;
-    std::memset(&params, 0xA5, sizeof params);
-    params.DataSize = size;
-    params.ReferenceDC = OrvaneCreateReferenceDC(Measure, nullptr);
-    params.SheetName = nullptr;
-    auto expected = params;
-    HGLOBAL block = nullptr;
-    const auto status = QB_Import(nullptr, nullptr, bytes, &block, &params);
-    RequireOneOf(status, {ORVANE_OK, ORVANE_NO_WORKBOOK, ORVANE_OUT_OF_MEMORY, ORVANE_READ_FAILED, ORVANE_FAILED});
-    Require((status == ORVANE_OK) == (block != nullptr), "there is a block exactly on success");
-
-    if (block) {
-        Require(names.size() > 1, "the sheets of a workbook that imports can be listed");
-        const auto table =
-            Example::ReadOutputBlock({static_cast<const std::byte*>(GlobalLock(block)), GlobalSize(block)});
-        Require(table.pageWidth == params.PageWidth && table.pageHeight == params.PageHeight,
-                "the parameters have the block's page size");
-        expected.PageWidth = params.PageWidth;
-        expected.PageHeight = params.PageHeight;
+    const bool imported = CheckSheetImport(package, nullptr);
+    Require(!imported || names.size() > 1, "the sheets of a workbook that imports can be listed");
+    if (names.size() > 1) {
+        const auto end = names.size() - 2;
+        const auto start = end == 0 ? 0 : names.rfind(u'\0', end - 1) + 1;
+        CheckSheetImport(package, std::u16string(names.substr(start, end - start)).c_str());
     }
-    Require(std::memcmp(&params, &expected, sizeof params) == 0, "the parameters keep the host's bytes");
-    GlobalFree(block);
     GlobalFree(list);
-    OrvaneDeleteReferenceDC(params.ReferenceDC);
 }
 
 std::vector<std::u16string> Lines(const std::uint8_t* data, std::size_t size, std::size_t least) {

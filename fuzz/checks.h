@@ -17,7 +17,8 @@ namespace Orvane::Fuzzing {
 void Require(bool condition, const char* promise);
 void RequireOneOf(OrvaneStatus status, std::initializer_list<int> documented);
 
-/// Lists the sheets of the package and imports the first, in the state of a process that has just started.
+/// Lists the sheets of the package, imports the first and then the last by its name, in the state of a process that
+/// has just started.
 void CheckImport(std::string_view package);
 
 /// The input's lines as UTF-16; at least `least` of them.
