@@ -65,6 +65,31 @@ bool CheckSheetImport(std::string_view package, const char16_t* sheet) {
     return status == ORVANE_OK;
 }
 
+/// The unit of a surrogate that the bytes begin with, encoded on its own as three bytes of UTF-8.
+std::optional<char16_t> LeadingSurrogate(std::string_view bytes) {
+    if (bytes.size() < 3) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    const auto third = static_cast<unsigned char>(bytes[2]);
+    if (lead != 0xED || (second & 0xE0) != 0xA0 || (third & 0xC0) != 0x80) return std::nullopt;
+    return static_cast<char16_t>(0xD000 | (second & 0x3F) << 6 | (third & 0x3F));
+}
+
+/// As UTF-8, except that a surrogate encoded on its own stands for itself: a host may pass any UTF-16 units.
+std::u16string HostUnits(std::string_view bytes) {
+    std::u16string units;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto surrogate = LeadingSurrogate(bytes.substr(at));
+        if (!surrogate) continue;
+        units += ToUtf16(bytes.substr(start, at - start));
+        units += *surrogate;
+        start = at + 3;
+        at += 2;
+    }
+    return units + ToUtf16(bytes.substr(start));
+}
+
 } // namespace
 
 void Require(bool condition, const char* promise) {
@@ -97,7 +122,7 @@ void CheckImport(std::string_view package) {
 
 std::vector<std::u16string> Lines(const std::uint8_t* data, std::size_t size, std::size_t least) {
     std::vector<std::u16string> lines(1);
-    for (const char16_t unit : ToUtf16({reinterpret_cast<const char*>(data), size})) {
+    for (const char16_t unit : HostUnits({reinterpret_cast<const char*>(data), size})) {
         if (unit == u'\n' || unit == u'\0')
             lines.emplace_back();
         else

@@ -21,7 +21,7 @@ void RequireOneOf(OrvaneStatus status, std::initializer_list<int> documented);
 /// has just started.
 void CheckImport(std::string_view package);
 
-/// The input's lines as UTF-16; at least `least` of them.
+/// The input's lines, read as UTF-8 in which a surrogate may stand alone; at least `least` of them.
 std::vector<std::u16string> Lines(const std::uint8_t* data, std::size_t size, std::size_t least);
 
 /// The lines from `first` on, each followed by a NUL.
