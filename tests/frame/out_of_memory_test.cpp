@@ -1,6 +1,7 @@
 #include "numfmt/engine.h"
 #include "support/failing_allocation.h"
 #include "support/import.h"
+#include "support/system.h"
 
 #include <gtest/gtest.h>
 
@@ -47,28 +48,41 @@ std::string Sample() {
 
 TEST(OutOfMemory, AnImportAnswersThreeOrTheWholeBlockAndLeavesNothingBehind) {
     const auto package = Sample();
-    const auto [firstStatus, expected] = ImportPackage(package);
-    ASSERT_EQ(firstStatus, FilterStatus::Ok);
+    const ReferenceDC context;
+    auto measured = context.Parameters();
+    measured.SheetName = HostText(u"Notes");
 
-    std::size_t granted = 0;
-    for (bool ranOut = true; ranOut; ++granted) {
-        SCOPED_TRACE(granted);
-        ResetProcessState();
-        const auto live = LiveAllocations();
+    // The first sheet without parameters, and the second by its name, measured on the device context.
+    const FilterParameters* const setups[] = {nullptr, &measured};
+    for (const auto* sent : setups) {
+        SCOPED_TRACE(sent ? "measured" : "plain");
+        const auto asSent = sent ? *sent : FilterParameters{};
+        const auto [firstStatus, expected] = ImportPackage(package, asSent);
+        ASSERT_EQ(firstStatus, FilterStatus::Ok);
 
-        HGLOBAL input = GlobalCopy(package);
-        HGLOBAL out = nullptr;
-        OrvaneStatus status = ORVANE_OK;
-        ranOut = RunOutOfMemoryAfter(granted, [&] { status = QB_Import(input, nullptr, nullptr, &out, nullptr); });
+        std::size_t granted = 0;
+        for (bool ranOut = true; ranOut; ++granted) {
+            SCOPED_TRACE(granted);
+            ResetProcessState();
+            const auto live = LiveAllocations();
 
-        ASSERT_TRUE(out ? status == ORVANE_OK && TakeBlock(out) == expected : status == ORVANE_OUT_OF_MEMORY && ranOut)
-            << status;
-        ASSERT_EQ(GlobalSize(input), 0U);
-        ASSERT_EQ(LiveAllocations(), live);
-        // A failure must not spoil the process-wide state for the calls after it.
-        ASSERT_EQ(ImportNext(package).block, expected);
+            HGLOBAL input = GlobalCopy(package);
+            HGLOBAL out = nullptr;
+            auto params = asSent;
+            OrvaneStatus status = ORVANE_OK;
+            ranOut = RunOutOfMemoryAfter(
+                granted, [&] { status = QB_Import(input, nullptr, nullptr, &out, sent ? &params : nullptr); });
+
+            ASSERT_TRUE(out ? status == ORVANE_OK && TakeBlock(out) == expected
+                            : status == ORVANE_OUT_OF_MEMORY && ranOut)
+                << status;
+            ASSERT_EQ(GlobalSize(input), 0U);
+            ASSERT_EQ(LiveAllocations(), live);
+            // A failure must not spoil the process-wide state for the calls after it.
+            ASSERT_EQ(ImportNext(package, asSent).block, expected);
+        }
+        EXPECT_GT(granted, 100U);
     }
-    EXPECT_GT(granted, 100U);
 }
 
 TEST(OutOfMemory, AListingAnswersNullOrAllNamesAndLeaksNothing) {
