@@ -17,10 +17,11 @@ namespace Orvane::Fuzzing {
 void Require(bool condition, const char* promise);
 void RequireOneOf(OrvaneStatus status, std::initializer_list<int> documented);
 
-/// Lists the sheets of the package and imports the first, in the state of a process that has just started.
+/// Lists the sheets of the package, imports the first and then the last by its name, in the state of a process that
+/// has just started.
 void CheckImport(std::string_view package);
 
-/// The input's lines as UTF-16; at least `least` of them.
+/// The input's lines, read as UTF-8 in which a surrogate may stand alone; at least `least` of them.
 std::vector<std::u16string> Lines(const std::uint8_t* data, std::size_t size, std::size_t least);
 
 /// The lines from `first` on, each followed by a NUL.

@@ -4,7 +4,7 @@
 #include <functional>
 
 // For programs that link test_failing_allocation. On Linux it replaces malloc, and so reaches expat, zlib and the
-// platform library too. Where that cannot be done, under Windows and ASan, it replaces operator new.
+// platform library too; under ASan the replacement hands on to ASan's allocator. Windows gets only operator new.
 
 namespace Orvane::Testing {
 

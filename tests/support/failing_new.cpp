@@ -6,9 +6,22 @@
 
 using namespace Orvane::Testing;
 
+namespace {
+
+// Where malloc is replaced as well, it fails and counts for operator new too; ASan's operator new would bypass it.
+#ifdef ORVANE_FAILING_MALLOC
+constexpr bool FailsItself = false;
+#else
+constexpr bool FailsItself = true;
+#endif
+
+} // namespace
+
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (NextAllocationFails()) return nullptr;
-    CountAllocations(+1);
+    if (FailsItself) {
+        if (NextAllocationFails()) return nullptr;
+        CountAllocations(+1);
+    }
     return std::malloc(std::max<std::size_t>(size, 1));
 }
 
@@ -18,7 +31,7 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* memory) noexcept {
-    if (memory) CountAllocations(-1);
+    if (FailsItself && memory) CountAllocations(-1);
     std::free(memory);
 }
 

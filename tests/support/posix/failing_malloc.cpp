@@ -5,10 +5,17 @@ using namespace Orvane::Testing;
 #pragma GCC visibility push(default)
 extern "C" {
 
+#ifdef ORVANE_UNDER_ASAN
+// ASan's allocator, which goes on checking every block.
+void* SystemCalloc(std::size_t count, std::size_t size) __asm__("__interceptor_calloc");
+void* SystemRealloc(void* memory, std::size_t size) __asm__("__interceptor_realloc");
+void SystemFree(void* memory) __asm__("__interceptor_free");
+#else
 // The C library's own allocator, under the names that it keeps for this purpose.
 void* SystemCalloc(std::size_t count, std::size_t size) __asm__("__libc_calloc");
 void* SystemRealloc(void* memory, std::size_t size) __asm__("__libc_realloc");
 void SystemFree(void* memory) __asm__("__libc_free");
+#endif
 
 void* realloc(void* memory, std::size_t size) noexcept {
     if (NextAllocationFails()) return nullptr;
