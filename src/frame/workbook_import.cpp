@@ -10,6 +10,7 @@
 #include "workbook/theme_parser.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Orvane {
 
@@ -114,11 +115,17 @@ void WorkbookImport::ReadWorkbook(ExternalLinkPartList* externalLinkParts) {
 }
 
 void WorkbookImport::ReadExternalReferences(const ExternalLinkPartList& externalLinkParts) {
+    // A small workbook can name one link part thousands of times: each part is read once.
+    std::map<std::u16string_view, std::u16string_view> workbookNames;
     for (const auto partName : externalLinkParts) {
-        const auto relationships = ReadPartRelationships(partName);
-        ExternalRefParser parser(relationships);
-        ParsePart(partName, parser);
-        resources_.externalWorkbookNames.push_back(resources_.texts.Keep(parser.WorkbookName()));
+        auto [entry, isNew] = workbookNames.try_emplace(partName);
+        if (isNew) {
+            const auto relationships = ReadPartRelationships(partName);
+            ExternalRefParser parser(relationships);
+            ParsePart(partName, parser);
+            entry->second = resources_.texts.Keep(parser.WorkbookName());
+        }
+        resources_.externalWorkbookNames.push_back(entry->second);
     }
 }
 

@@ -50,10 +50,17 @@ Parts LongFolderName(std::size_t uses) {
 }
 
 TEST(Amplification, AFewUsesImportAndThousandsAreRefused) {
-    for (const auto make : {LongNumberFormat, LongWorkbookName, LargeLinkPart, LongFolderName}) {
+    for (const auto make : {LongNumberFormat, LongWorkbookName, LongFolderName}) {
         EXPECT_EQ(ImportStatus(make(10)), FilterStatus::Ok);
         EXPECT_EQ(ImportStatus(make(5000)), FilterStatus::OutOfMemory);
     }
+}
+
+TEST(Amplification, ALinkPartNamedThousandsOfTimesIsReadOnce) {
+    EXPECT_EQ(ImportStatus(LargeLinkPart(5000)), FilterStatus::Ok);
+
+    const auto table = ImportTable(WithLink(SheetData("<row><c><f>[1]S!$A$1+[3]S!$A$1</f></c></row>"), 3, "", "book"));
+    EXPECT_EQ(Each(table, &Example::Cell::formula), (Texts{{u"'[book]S'!R1C1+'[book]S'!R1C1"}}));
 }
 
 } // namespace
