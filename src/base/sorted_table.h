@@ -81,10 +81,11 @@ private:
     // The length and the end units, since long names are URIs, which differ at their ends. The top bits of their
     // product with 2^64 over the golden ratio spread them over the slots.
     static constexpr std::size_t FirstSlot(std::u16string_view name) {
+        constexpr std::uint64_t GoldenRatioFraction = 0x9E3779B97F4A7C15;
         if (name.empty()) return 0;
         const std::uint64_t key =
             (std::uint64_t{name.size()} << 32) | (std::uint64_t{name.front()} << 16) | name.back();
-        return static_cast<std::size_t>(key * 0x9E3779B97F4A7C15 >> (64 - std::countr_zero(SlotCount)));
+        return static_cast<std::size_t>(key * GoldenRatioFraction >> (64 - std::countr_zero(SlotCount)));
     }
 
     static constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % SlotCount; }
