@@ -18,6 +18,7 @@ TEST(AggregateKernels, ReadArgumentsButPassOverTheTextsOfARange) {
         {u"SUMSQ(1,)", u"#VALUE!"},
         {uR"(AVERAGE(1,"2",TRUE,"x","",))", u"1"},
         {u"AVERAGE(R1C1:R1C4)", u"3", {u"2", u"x", u"", u"4"}},
+        {u"AVERAGE(7,7,7)=7", u"TRUE"},
         {u"AVERAGE(1E308,1E308)=1E308", u"TRUE"},
         {u"AVERAGE(R1C1)", u"#DIV/0!", {u""}},
         {u"AVERAGE()", u"#DIV/0!"},
