@@ -69,7 +69,11 @@ TEST(IntegerKernels, AreExactAsFarAsADoubleIs) {
         {u"MULTINOMIAL(2.9,{3.9,4.9})", u"1260"},
         {uR"(MULTINOMIAL(1,"2"))", u"#VALUE!"},
         {u"MULTINOMIAL(-1)", u"#NUM!"},
-        {u"MULTINOMIAL(3000000000)", u"status 19"},
+        {u"MULTINOMIAL(100,80)", u"3.00773831e+52"},
+        {u"MULTINOMIAL(100,80)=COMBIN(180,80)", u"TRUE"},
+        {u"MULTINOMIAL(170,1)", u"171"},
+        {u"MULTINOMIAL(3000000000)", u"1"},
+        {u"MULTINOMIAL(1E300,1E300)", u"status 19"},
     });
 }
 

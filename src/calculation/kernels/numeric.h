@@ -23,6 +23,9 @@ std::optional<double> ReadNumericArgument(const CalculationResult& argument, Log
 /// The factorial of the number's whole part; infinite from 171 on.
 double Factorial(double number);
 
+/// n over k for whole numbers with 0 <= k <= n: exact while a double holds it, infinite beyond, NaN as n - k is.
+double BinomialCoefficient(double n, double k);
+
 /// A whole number has no negative zero, which would show as "-0".
 constexpr double WithoutNegativeZero(double number) {
     return number == 0 ? 0 : number;
