@@ -1,4 +1,3 @@
-#include "base/narrowing.h"
 #include "calculation/kernels/families.h"
 #include "calculation/kernels/numeric.h"
 #include "platform/math_library.h"
@@ -34,7 +33,9 @@ CalculationResult Modulo(double number, double divisor) {
 
 CalculationResult RealPower(double base, double exponent) {
     if (base == 0 && exponent <= 0) return ErrorConstantID::DivisionByZero;
-    if (base < 0 && exponent != TruncateToInt32(exponent)) return ErrorConstantID::Number;
+    // An infinite exponent has no parity to give a negative base its sign.
+    const bool wholeExponent = std::isfinite(exponent) && exponent == std::trunc(exponent);
+    if (base < 0 && !wholeExponent) return ErrorConstantID::Number;
     return RaiseToPower(base, exponent);
 }
 
