@@ -158,6 +158,7 @@ TEST(BinaryKernels, ComputeTheirFunctions) {
         {u"LOG(10,-2)", u"#NUM!"},
         {u"LOG(10,1)", u"#DIV/0!"},
         {u"ATAN2(-1,0)=3.141592653589793", u"TRUE"},
+        {u"ATAN2(R1C1,-R1C2)", u"3.141592654", {u"-1", u"0"}},
         {u"ATAN2(0,0)", u"#DIV/0!"},
     });
 }

@@ -9,7 +9,7 @@ namespace {
 
 CalculationResult Angle(double x, double y) {
     if (x == 0 && y == 0) return ErrorConstantID::DivisionByZero;
-    return std::atan2(y, x);
+    return std::atan2(WithoutNegativeZero(y), x);
 }
 
 CalculationResult Combinations(double items, double chosen) {

@@ -26,7 +26,7 @@ double Factorial(double number);
 /// n over k for whole numbers with 0 <= k <= n: exact while a double holds it, infinite beyond, NaN as n - k is.
 double BinomialCoefficient(double n, double k);
 
-/// A whole number has no negative zero, which would show as "-0".
+/// A spreadsheet has no negative zero, which ATAN2 would tell from zero.
 constexpr double WithoutNegativeZero(double number) {
     return number == 0 ? 0 : number;
 }
