@@ -146,7 +146,8 @@ TEST(BinaryKernels, ComputeTheirFunctions) {
         {u"POWER(-2,3)&POWER(0,2)", u"-80"},
         {u"POWER(0,0)", u"#DIV/0!"},
         {u"POWER(-8,1/3)", u"#NUM!"},
-        {u"POWER(-1,3000000000)", u"#NUM!"},
+        {u"POWER(-1,2^31)&POWER(-1,2^31+1)&POWER(-1,3000000000)", u"1-11"},
+        {u"POWER(-0.5,POWER(10,400))", u"#NUM!"},
         {u"MOD(5,3)&MOD(-5,3)&MOD(5,-3)&MOD(-8,-3)&MOD(3,-3)", u"21-1-20"},
         {u"MOD(5,0)", u"#DIV/0!"},
         {u"QUOTIENT(-7,2)&QUOTIENT(-1,2)", u"-30"},
@@ -157,6 +158,7 @@ TEST(BinaryKernels, ComputeTheirFunctions) {
         {u"LOG(10,-2)", u"#NUM!"},
         {u"LOG(10,1)", u"#DIV/0!"},
         {u"ATAN2(-1,0)=3.141592653589793", u"TRUE"},
+        {u"ATAN2(R1C1,-R1C2)", u"3.141592654", {u"-1", u"0"}},
         {u"ATAN2(0,0)", u"#DIV/0!"},
     });
 }
