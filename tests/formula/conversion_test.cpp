@@ -178,8 +178,9 @@ TEST(Conversion, PrintsWhatScansBackAsTheSameFormula) {
 TEST(Conversion, QuotesASheetUnlessItScansBackBare) {
     ExpectRoundTrips({"Sheet2!A1", "Sheet2!A1:$B$2", "a/b!A1", "A1/Sheet2!A1", "Rate+Sheet2!A1", "'My Sheet'!A1",
                       "'2020'!A1", "'Übersicht'!A1", "'a(b'!A1", "'a b''s'!A1", "'Jan:Mar'!A1", "'[a b''s]Sheet1'!A1",
-                      "Rate/'Sheet2'!A1", "'Sheet2'!$A$1"});
+                      "Rate/'Sheet2'!A1", "Sheet2!$A$1", "Sheet2!A$1", "SUM(Sheet2!$A1:B$2)"});
     ExpectAnswers(ToR1C1, {{"'Sheet2'!$A$1", "Sheet2!R1C1"}, {"[1]Sheet1!$A$1", "'[1]Sheet1'!R1C1"}});
+    ExpectAnswers(ToA1, {{"'Sheet2'!R1C1", "Sheet2!$A$1"}});
 }
 
 TEST(Conversion, ChecksTheDirectionBeforeTheText) {
