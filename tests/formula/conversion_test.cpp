@@ -183,6 +183,17 @@ TEST(Conversion, QuotesASheetUnlessItScansBackBare) {
     ExpectAnswers(ToA1, {{"'Sheet2'!R1C1", "Sheet2!$A$1"}});
 }
 
+// A quoted sheet may hold no "/", and a bare one no quote.
+TEST(Conversion, RefusesASheetThatScansBackInNoForm) {
+    ExpectAnswers(ToA1, {{"a/b!R1C1", "a/b!$A$1"},
+                         {"bc/!R1C[1]:R[2]C3", "bc/!D$1:$C7"},
+                         {R"(-a#/";!RC)", "<18>"},
+                         {"[1]a/b!RC", "<18>"},
+                         {R"('a#";'!R[0]C[0])", R"('a#";'!C5)"}});
+    for (const auto* formula : {"a/b!R1C1", "bc/!R1C[1]:R[2]C3", R"('a#";'!R[0]C[0])"})
+        EXPECT_EQ(ToR1C1(ToA1(formula)), formula);
+}
+
 TEST(Conversion, ChecksTheDirectionBeforeTheText) {
     EXPECT_EQ(Converted("1+", 3), "<8>");
     EXPECT_EQ(ToA1("1+"), "<11>");
