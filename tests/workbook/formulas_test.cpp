@@ -12,13 +12,12 @@ Texts FormulasOf(const std::string& rows) {
 }
 
 TEST(ImportedFormulas, AreRelativeToTheirCellOrDroppedWithTheValueKept) {
-    const auto table = ImportTable(Workbook{
-        .sheet = SheetData(
-            "<row "
-            "r='3'><c><f>SUM(A1</f><v>1</v></c><c><f>SUM(B1:$B2)</f><v>2</v></c><c><f>Rate*2</f><v>3</v></c></row>")});
+    const auto table = ImportTable(
+        Workbook{.sheet = SheetData("<row r='3'><c><f>SUM(A1</f><v>1</v></c><c><f>SUM(B1:$B2)</f><v>2</v></c>"
+                                    "<c><f>Rate*2</f><v>3</v></c><c><f>SUM(Sheet2!$A$1:B$3)</f><v>4</v></c></row>")});
     EXPECT_EQ(Each(table, &Example::Cell::formula)[2],
-              (std::vector<std::u16string>{u"", u"SUM(R[-2]C[0]:R[-1]C2)", u""}));
-    EXPECT_EQ(TextsOf(table)[2], (std::vector<std::u16string>{u"1", u"2", u"3"}));
+              (std::vector<std::u16string>{u"", u"SUM(R[-2]C[0]:R[-1]C2)", u"", u"SUM(Sheet2!R1C1:R3C[-2])"}));
+    EXPECT_EQ(TextsOf(table)[2], (std::vector<std::u16string>{u"1", u"2", u"3", u"4"}));
 }
 
 TEST(ImportedFormulas, KeepTheirTargetsInACellThatIsOutOfOrder) {
