@@ -14,15 +14,15 @@ DecimalNumber::DecimalNumber(double value) : negative_(std::signbit(value)) {
     // The shortest digits that read back as the value are the decimal that was typed, where it had 17 digits or fewer.
     std::array<char, sizeof "1.2345678901234567e-308"> text;
     const auto written = std::to_chars(text.begin(), text.end(), std::fabs(value), std::chars_format::scientific);
-    const std::string_view scientific(text.data(), written.ptr);
-    const auto exponentMark = scientific.find('e');
-    for (const char unit : scientific.substr(0, exponentMark))
-        if (unit != '.') digits_[count_++] = unit;
+    const auto* unit = text.data();
+    for (; *unit != 'e'; ++unit)
+        if (*unit != '.') digits_[count_++] = *unit;
 
-    auto exponent = scientific.substr(exponentMark + 1);
-    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    const bool negativePower = *++unit == '-';
     int power = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    while (++unit != written.ptr)
+        power = power * 10 + (*unit - '0');
+    if (negativePower) power = -power;
     point_ = power + 1;
     KeepDigits(SignificantDigits);
 }

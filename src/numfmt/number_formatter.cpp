@@ -101,7 +101,8 @@ void NumberFormatter::AppendIntegerPart(std::u16string& out, const DecimalNumber
 void NumberFormatter::AppendFraction(std::u16string& out, const DecimalNumber& number) const {
     const auto digits = number.Digits();
     const auto point = number.PointPosition();
-    const auto shown = digits.substr(static_cast<std::size_t>(std::clamp<std::int64_t>(point, 0, digits.size())));
+    const auto start = point > 0 ? static_cast<std::size_t>(point) : 0;
+    const auto shown = start < digits.size() ? digits.substr(start) : std::string_view();
     const auto zeros = shown.empty() ? 0 : static_cast<std::size_t>(std::max<std::int64_t>(-point, 0));
     const auto length = zeros + shown.size();
     if (length == 0 && fraction_.required == 0) return;

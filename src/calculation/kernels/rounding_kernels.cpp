@@ -64,7 +64,8 @@ double ToDigits(double x, double digits) {
     // rounds to zero or to one multiple all the same.
     const auto multiple = RaiseToPower(10, -static_cast<double>(places));
     const auto scaled = x / multiple;
-    const auto whole = ToWhole(scaled == 0 && x != 0 ? std::copysign(std::numeric_limits<double>::denorm_min(), x) : scaled);
+    const auto whole =
+        ToWhole(scaled == 0 && x != 0 ? std::copysign(std::numeric_limits<double>::denorm_min(), x) : scaled);
     return whole == 0 ? whole : whole * multiple;
 }
 
