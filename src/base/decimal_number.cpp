@@ -4,12 +4,64 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace Orvane {
+namespace {
+
+constexpr std::array<double, 23> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int MostExactPower = PowersOfTen.size() - 1;
+constexpr double FirstWithMoreDigits = 1e15;
+
+/// floor(log10(magnitude)) for a positive magnitude below 1E22, found without a logarithm; one less or more next to a
+/// power of ten below 1, where the scaled magnitude is rounded.
+int DecimalExponent(double magnitude) {
+    const bool belowOne = magnitude < 1;
+    const auto scaled = belowOne ? magnitude * PowersOfTen.back() : magnitude;
+    const auto above = std::ranges::upper_bound(PowersOfTen, scaled);
+    return static_cast<int>(above - PowersOfTen.begin()) - 1 - (belowOne ? MostExactPower : 0);
+}
+
+/// The value as a whole number of at most 15 digits over a power of ten that a double holds exactly, where that
+/// reads back as the value. At most one decimal of 15 digits reads back as a double, so it is the shortest form's.
+std::optional<std::pair<std::uint64_t, int>> ShortDecimal(double magnitude) {
+    constexpr int LastPlace = DecimalNumber::SignificantDigits - 1;
+    if (!(magnitude < FirstWithMoreDigits)) return std::nullopt;
+
+    // The places that leave 15 digits before the point.
+    auto places = LastPlace - DecimalExponent(magnitude);
+    if (places < 0 || places > MostExactPower) return std::nullopt;
+    if (places > 0 && magnitude * PowersOfTen[static_cast<std::size_t>(places)] >= FirstWithMoreDigits) --places;
+
+    const auto power = PowersOfTen[static_cast<std::size_t>(places)];
+    const auto scaled = std::round(magnitude * power);
+    if (scaled >= FirstWithMoreDigits || scaled / power != magnitude) return std::nullopt;
+
+    // Without its trailing zeros, of which there are fewer than 16: each stride removes its count at most once.
+    constexpr std::pair<std::uint64_t, int> Strides[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
+    auto whole = static_cast<std::uint64_t>(scaled);
+    for (const auto& [divisor, zeros] : Strides) {
+        if (whole % divisor == 0) {
+            whole /= divisor;
+            places -= zeros;
+        }
+    }
+    return std::pair{whole, places};
+}
+
+} // namespace
 
 DecimalNumber::DecimalNumber(double value) : negative_(std::signbit(value)) {
     if (value == 0) return;
+
+    if (const auto decimal = ShortDecimal(std::fabs(value))) {
+        const auto written = std::to_chars(digits_.begin(), digits_.end(), decimal->first);
+        count_ = static_cast<std::size_t>(written.ptr - digits_.data());
+        point_ = static_cast<std::int64_t>(count_) - decimal->second;
+        return;
+    }
 
     // The shortest digits that read back as the value are the decimal that was typed, where it had 17 digits or fewer.
     std::array<char, sizeof "1.2345678901234567e-308"> text;
@@ -53,11 +105,19 @@ void DecimalNumber::KeepDigits(std::int64_t kept) {
 
 double DecimalNumber::ToDouble() const {
     double magnitude = 0;
-    if (count_ > 0) {
+    const auto exponent = point_ - static_cast<std::int64_t>(count_);
+    if (count_ > 0 && std::abs(exponent) <= MostExactPower) {
+        // Both factors are exact, so one operation rounds the decimal correctly.
+        std::uint64_t whole = 0;
+        for (const char digit : Digits())
+            whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+        const auto power = PowersOfTen[static_cast<std::size_t>(std::abs(exponent))];
+        magnitude = exponent < 0 ? static_cast<double>(whole) / power : static_cast<double>(whole) * power;
+    } else if (count_ > 0) {
         std::array<char, MostShortestDigits + sizeof "e-9223372036854775808"> text;
         auto* end = std::copy_n(digits_.begin(), count_, text.begin());
         *end++ = 'e';
-        end = std::to_chars(end, text.end(), point_ - static_cast<std::int64_t>(count_)).ptr;
+        end = std::to_chars(end, text.end(), exponent).ptr;
         if (std::from_chars(text.data(), end, magnitude).ec == std::errc::result_out_of_range)
             magnitude = point_ > 0 ? std::numeric_limits<double>::infinity() : 0;
     }
