@@ -31,11 +31,24 @@ protected:
 /// A reader handles the whole URI again for every name in its namespace, so a huge one would take quadratic time.
 inline constexpr std::size_t LongestNamespaceUri = 2048;
 
+/// A document that arrives in pieces, such as a part that is inflated while it is read.
+class XmlSource {
+public:
+    /// Fills the start of `buffer` with the next bytes of the document, and returns how many; 0 at its end.
+    virtual std::size_t Read(std::span<std::byte> buffer) = 0;
+
+protected:
+    ~XmlSource() = default;
+};
+
 /// Reads a document with the platform's XML reader: MSXML on Windows, expat elsewhere.
 ///
 /// Fails with FilterStatus::Failed for a document that is not well-formed, has a document type declaration or declares
-/// a longer namespace URI, and when the reader cannot be set up. What the handler throws ends the reading and reaches
-/// the caller. Without any version of MSXML there are no events.
+/// a longer namespace URI, and when the reader cannot be set up. What the handler or the source throws ends the reading
+/// and reaches the caller. Without any version of MSXML there are no events.
+void ReadXml(XmlSource& document, SaxHandler& handler);
+
+/// The same for a document that lies whole in memory.
 void ReadXml(std::span<const std::byte> document, SaxHandler& handler);
 
 } // namespace Orvane

@@ -33,6 +33,7 @@ protected:
 
 private:
     void Text(std::u16string_view text) final;
+    bool TakesText() const final { return IsInFragment(); }
 
     Schema schema_;
     DOM::Fragment fragment_;

@@ -3,8 +3,22 @@
 #include "base/status.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Orvane::Import::Parsers {
+namespace {
+
+/// The texts of an import share the 32-bit sizes of the output block.
+constexpr std::size_t LongestText = std::numeric_limits<std::uint32_t>::max() / sizeof(char16_t);
+
+} // namespace
+
+void XmlNodeReceiver::OnCharacters(std::u16string_view text) {
+    if (!TakesText()) return;
+    if (text.size() > LongestText - pendingText_.size()) Fail(FilterStatus::OutOfMemory);
+    pendingText_ += text;
+}
 
 void XmlNodeReceiver::OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName,
                                      SAXAttrList attributes) {

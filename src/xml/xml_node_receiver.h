@@ -18,7 +18,8 @@ public:
     /// Fails with FilterStatus::Failed beyond the deepest nesting.
     void OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName, SAXAttrList attributes) final;
     void OnEndElement() final;
-    void OnCharacters(std::u16string_view text) final { pendingText_ += text; }
+    /// Fails with FilterStatus::OutOfMemory for a text too long to keep.
+    void OnCharacters(std::u16string_view text) final;
 
 protected:
     ~XmlNodeReceiver() = default;
@@ -27,6 +28,8 @@ protected:
     virtual void StartElement(const DOM::Element& element) = 0;
     virtual void EndElement(LocalNameId /*name*/, NamespaceId /*namespaceId*/) {}
     virtual void Text(std::u16string_view /*text*/) {}
+    /// Whether text at this point goes anywhere. What none takes is not kept, however long.
+    virtual bool TakesText() const { return false; }
 
 private:
     static constexpr std::size_t DeepestNesting = 256;

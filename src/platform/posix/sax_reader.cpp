@@ -5,11 +5,9 @@
 #include "base/status.h"
 #include "base/utf8.h"
 #include "platform/deferred_failure.h"
-#include "platform/large_pages.h"
 
 #include <expat.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -22,16 +20,15 @@ namespace {
 /// Expat puts it between a namespace URI and a local name. No XML text can hold it.
 constexpr char NamespaceSeparator = '\x1F';
 
-/// Expat counts in an int. Smaller pieces would cost time: it counts the lines of each but the last, and scans a token
-/// that spans several again for each.
-constexpr std::size_t LargestPiece = std::size_t{256} << 20;
+/// What the reader asks of the source at a time: large enough that a call costs little against its bytes, small enough
+/// to stay in the cache between inflating and parsing.
+constexpr int PieceSize = 128 << 10;
 
 /// Expat reports some failed allocations as faults of the document, so its allocator is watched.
 struct WatchedAllocator {
     static void* Reallocate(void* memory, std::size_t size) {
         void* const resized = std::realloc(memory, size);
         if (!resized) failed = true;
-        PreferLargePages(resized, size); // expat copies the document
         return resized;
     }
     static void* Allocate(std::size_t size) { return Reallocate(nullptr, size); }
@@ -53,18 +50,18 @@ public:
         XML_SetStartDoctypeDeclHandler(parser_.get(), Forward<&XMLParser::StartDocumentType>);
     }
 
-    void Parse(std::span<const std::byte> document) {
+    void Parse(XmlSource& document) {
         WatchedAllocator::failed = false;
-        do {
-            const auto piece = document.first(std::min(document.size(), LargestPiece));
-            document = document.subspan(piece.size());
-            const auto status = XML_Parse(parser_.get(), reinterpret_cast<const char*>(piece.data()),
-                                          static_cast<int>(piece.size()), document.empty());
+        for (;;) {
+            // The source fills the parser's own buffer, so nothing is copied.
+            auto* const buffer = static_cast<std::byte*>(XML_GetBuffer(parser_.get(), PieceSize));
+            if (!buffer) ThrowFailure();
+            const auto size = document.Read({buffer, PieceSize});
+            const auto status = XML_ParseBuffer(parser_.get(), static_cast<int>(size), size == 0);
             failure_.Rethrow();
-            if (WatchedAllocator::failed || XML_GetErrorCode(parser_.get()) == XML_ERROR_NO_MEMORY)
-                throw std::bad_alloc();
-            if (status != XML_STATUS_OK) Fail(FilterStatus::Failed);
-        } while (!document.empty());
+            if (status != XML_STATUS_OK || WatchedAllocator::failed) ThrowFailure();
+            if (size == 0) return;
+        }
     }
 
 private:
@@ -77,6 +74,11 @@ private:
     static void Forward(void* userData, Arguments... arguments) {
         auto& self = *static_cast<XMLParser*>(userData);
         if (!self.failure_.Attempt([&] { (self.*Event)(arguments...); })) XML_StopParser(self.parser_.get(), XML_FALSE);
+    }
+
+    [[noreturn]] void ThrowFailure() const {
+        if (WatchedAllocator::failed || XML_GetErrorCode(parser_.get()) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
+        Fail(FilterStatus::Failed);
     }
 
     static Name SplitName(std::string_view name) {
@@ -135,7 +137,7 @@ private:
 
 } // namespace
 
-void ReadXml(std::span<const std::byte> document, SaxHandler& handler) {
+void ReadXml(XmlSource& document, SaxHandler& handler) {
     XMLParser(handler).Parse(document);
 }
 
