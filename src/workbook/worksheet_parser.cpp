@@ -102,6 +102,10 @@ bool WorksheetParser::IsFragmentRoot(LocalNameId name) const {
            name == LocalName(u"hyperlinks");
 }
 
+bool WorksheetParser::IsTextElement(LocalNameId name) const {
+    return name == LocalName(u"v") || name == LocalName(u"f") || name == LocalName(u"t");
+}
+
 void WorksheetParser::ProcessFragment(LocalNameId name, const DOM::Element& root) {
     switch (name) {
     case LocalName(u"cols"): ProcessCols(root); break;

@@ -50,6 +50,7 @@ private:
     void StartWorksheetChild(const DOM::Element& element);
     void EndOuterElement(LocalNameId name) override;
     bool IsFragmentRoot(LocalNameId name) const override;
+    bool IsTextElement(LocalNameId name) const override;
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
 
     void ProcessCols(const DOM::Element& cols);
