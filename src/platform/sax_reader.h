@@ -6,11 +6,22 @@
 
 namespace Orvane {
 
+/// Text in the reader's own encoding, so that names are looked up and values decoded only where they are used.
+#ifdef _WIN32
+using SaxUnit = char16_t; // MSXML's UTF-16
+#else
+using SaxUnit = char; // expat's UTF-8
+#endif
+using SaxText = std::basic_string_view<SaxUnit>;
+
+/// Writes the UTF-16 of `text` to `out`, which has room for `text.size()` units, and returns the units written.
+std::size_t DecodeSaxText(SaxText text, char16_t* out);
+
 /// An attribute of a start tag. Namespace declarations are not reported as attributes.
 struct SAXAttr {
-    std::u16string_view namespaceUri;
-    std::u16string_view localName;
-    std::u16string_view value;
+    SaxText namespaceUri;
+    SaxText localName;
+    SaxText value;
 };
 
 using SAXAttrList = std::span<const SAXAttr>;
@@ -18,11 +29,10 @@ using SAXAttrList = std::span<const SAXAttr>;
 /// Takes the events of one XML document in order. The texts are valid only during the call.
 class SaxHandler {
 public:
-    virtual void OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName,
-                                SAXAttrList attributes) = 0;
+    virtual void OnStartElement(SaxText namespaceUri, SaxText localName, SAXAttrList attributes) = 0;
     virtual void OnEndElement() = 0;
     /// The text between two tags may come in any number of pieces.
-    virtual void OnCharacters(std::u16string_view text) = 0;
+    virtual void OnCharacters(SaxText text) = 0;
 
 protected:
     ~SaxHandler() = default;

@@ -1,6 +1,5 @@
 #include "platform/sax_reader.h"
 
-#include "base/arena.h"
 #include "base/non_copyable.h"
 #include "base/status.h"
 #include "base/utf8.h"
@@ -88,31 +87,23 @@ private:
     }
 
     void StartElement(const char* name, const char** attributes) {
-        texts_.Reset();
         attributes_.clear();
         for (; *attributes; attributes += 2) {
             const auto [namespaceUri, localName] = SplitName(attributes[0]);
-            attributes_.push_back({Decode(namespaceUri), Decode(localName), Decode(attributes[1])});
+            attributes_.push_back({namespaceUri, localName, attributes[1]});
         }
-
         const auto [namespaceUri, localName] = SplitName(name);
-        // Nearly every element is in the namespace of the one before it.
-        if (namespaceUri != lastUriBytes_) {
-            lastUriBytes_ = namespaceUri;
-            lastUri_ = ToUtf16(namespaceUri);
-        }
-        handler_.OnStartElement(lastUri_, Decode(localName), attributes_);
+        handler_.OnStartElement(namespaceUri, localName, attributes_);
     }
 
     void EndElement(const char* /*name*/) { handler_.OnEndElement(); }
 
     void Characters(const char* text, int length) {
-        texts_.Reset();
-        handler_.OnCharacters(Decode({text, static_cast<std::size_t>(length)}));
+        handler_.OnCharacters({text, static_cast<std::size_t>(length)});
     }
 
     void StartNamespace(const char* /*prefix*/, const char* uri) {
-        if (uri && Decode(uri).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);
+        if (uri && ToUtf16(uri).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);
     }
 
     void StartDocumentType(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/,
@@ -120,22 +111,17 @@ private:
         Fail(FilterStatus::Failed);
     }
 
-    std::u16string_view Decode(std::string_view bytes) {
-        char16_t* const text = texts_.Allocate<char16_t>(bytes.size());
-        return {text, DecodeUtf8(bytes, text)};
-    }
-
     SaxHandler& handler_;
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
     DeferredFailure failure_;
-    /// The texts of the current event.
-    Arena texts_;
     std::vector<SAXAttr> attributes_;
-    std::string lastUriBytes_;
-    std::u16string lastUri_;
 };
 
 } // namespace
+
+std::size_t DecodeSaxText(SaxText text, char16_t* out) {
+    return static_cast<std::size_t>(DecodeUtf8(text, out) - out);
+}
 
 void ReadXml(XmlSource& document, SaxHandler& handler) {
     XMLParser(handler).Parse(document);

@@ -238,6 +238,11 @@ private:
 
 } // namespace
 
+std::size_t DecodeSaxText(SaxText text, char16_t* out) {
+    std::ranges::copy(text, out);
+    return text.size();
+}
+
 void ReadXml(XmlSource& document, SaxHandler& handler) {
     XMLParser(handler).Parse(document);
 }
