@@ -28,7 +28,7 @@ int main(int count, char** arguments) try {
     const fs::path out = arguments[1];
     fs::create_directories(out);
     for (const unsigned rows : {1U, 100U, 10'000U, 100'000U})
-        Write(out / ("ledger-" + std::to_string(rows) + ".xlsx"), Zip(MakeParts(Ledger(rows))));
+        Write(out / ("bench-ledger-" + std::to_string(rows) + ".xlsx"), Zip(MakeParts(Ledger(rows))));
 
     for (const auto& seed : fs::directory_iterator(arguments[2])) {
         std::ifstream in(seed.path(), std::ios::binary);

@@ -34,10 +34,11 @@ protected:
     /// Whether the parser reads the text below elements of that name. Other text in fragments is not kept.
     virtual bool IsTextElement(LocalNameId /*name*/) const { return false; }
 
+    void Text(std::u16string_view text) override;
+    bool TakesText() const override { return openTextElements_ > 0; }
+
 private:
     void AppendToFragment(const DOM::Element& element);
-    void Text(std::u16string_view text) final;
-    bool TakesText() const final { return openTextElements_ > 0; }
     void ClearFragment();
 
     Schema schema_;
