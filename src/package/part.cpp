@@ -77,7 +77,9 @@ std::size_t PartReader::Read(std::span<std::byte> buffer) {
 
     std::size_t size = 0;
     if (!stream_) {
-        size = std::ranges::copy(data_.first(buffer.size()), buffer.begin()).out - buffer.begin();
+        const auto piece = data_.first(buffer.size());
+        std::ranges::copy(piece, buffer.begin());
+        size = piece.size();
         data_ = data_.subspan(size);
     } else {
         size = Inflate(buffer);

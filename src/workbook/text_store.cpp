@@ -14,12 +14,25 @@ constexpr char16_t LineBreak = 11;
 /// The host gives this unit, and 0, meanings of its own.
 constexpr char16_t HighestDroppedUnit = 1;
 
+constexpr std::uint64_t FnvPrime = 0x100000001B3;
+constexpr std::size_t RecentTextSlots = 1024;
+
 } // namespace
 
 StringItem TextStore::FromText(std::u16string_view text) {
-    text = KeepDisplayText(text);
-    if (text.empty()) return {};
-    return {{&arena_.Make<RichTextRun>(RichTextRun{text, nullptr}), 1}, text.size()};
+    // A display text stays the same when it is made again, so a text equal to one is that one's.
+    std::uint64_t hash = text.size();
+    for (const char16_t unit : text)
+        hash = (hash ^ unit) * FnvPrime;
+    if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
+    auto& recent = recentTexts_[hash % RecentTextSlots];
+    if (!recent.text.empty() && recent.text == text) return recent.item;
+
+    const auto kept = KeepDisplayText(text);
+    if (kept.empty()) return {};
+    const StringItem item{{&arena_.Make<RichTextRun>(RichTextRun{kept, nullptr}), 1}, kept.size()};
+    recent = {kept, item};
+    return item;
 }
 
 StringItem TextStore::FromElement(const DOM::Element& element, const ThemeColorList& themeColors) {

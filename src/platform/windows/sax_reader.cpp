@@ -130,7 +130,8 @@ public:
         std::size_t given = 0;
         if (aheadGiven_ < ahead_.size()) {
             const auto piece = std::span(ahead_).subspan(aheadGiven_).first(std::min<std::size_t>(size, ahead_.size() - aheadGiven_));
-            given = std::ranges::copy(piece, wanted.begin()).out - wanted.begin();
+            std::ranges::copy(piece, wanted.begin());
+            given = piece.size();
             aheadGiven_ += given;
         } else if (!ended_ && !failure_.Attempt([&] { given = source_.Read(wanted); })) {
             return E_ABORT;
