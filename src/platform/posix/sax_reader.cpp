@@ -7,6 +7,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -22,6 +23,8 @@ constexpr char NamespaceSeparator = '\x1F';
 /// What the reader asks of the source at a time: large enough that a call costs little against its bytes, small enough
 /// to stay in the cache between inflating and parsing.
 constexpr int PieceSize = 128 << 10;
+/// Expat counts in an int, and keeps what is left of a token besides.
+constexpr int LargestPiece = 1 << 30;
 
 /// Expat reports some failed allocations as faults of the document, so its allocator is watched.
 struct WatchedAllocator {
@@ -51,15 +54,20 @@ public:
 
     void Parse(XmlSource& document) {
         WatchedAllocator::failed = false;
+        int pieceSize = PieceSize;
         for (;;) {
             // The source fills the parser's own buffer, so nothing is copied.
-            auto* const buffer = static_cast<std::byte*>(XML_GetBuffer(parser_.get(), PieceSize));
+            auto* const buffer = static_cast<std::byte*>(XML_GetBuffer(parser_.get(), pieceSize));
             if (!buffer) ThrowFailure();
-            const auto size = document.Read({buffer, PieceSize});
+            const auto eventsBefore = events_;
+            const auto size = document.Read({buffer, static_cast<std::size_t>(pieceSize)});
             const auto status = XML_ParseBuffer(parser_.get(), static_cast<int>(size), size == 0);
             failure_.Rethrow();
             if (status != XML_STATUS_OK || WatchedAllocator::failed) ThrowFailure();
             if (size == 0) return;
+            // Expat scans a token that outlasts a piece again from its start with the next one. Doubling the pieces
+            // for as long as it lasts keeps that linear, as for an attribute value of many megabytes.
+            pieceSize = events_ == eventsBefore ? std::min(2 * pieceSize, LargestPiece) : PieceSize;
         }
     }
 
@@ -72,6 +80,7 @@ private:
     template <auto Event, typename... Arguments>
     static void Forward(void* userData, Arguments... arguments) {
         auto& self = *static_cast<XMLParser*>(userData);
+        ++self.events_;
         if (!self.failure_.Attempt([&] { (self.*Event)(arguments...); })) XML_StopParser(self.parser_.get(), XML_FALSE);
     }
 
@@ -115,6 +124,8 @@ private:
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
     DeferredFailure failure_;
     std::vector<SAXAttr> attributes_;
+    /// Counts the handler calls, which show whether a piece completed any token.
+    std::size_t events_ = 0;
 };
 
 } // namespace
