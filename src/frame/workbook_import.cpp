@@ -33,13 +33,15 @@ constexpr auto SharedStringsContent =
 constexpr auto StylesContent = ContentType(u"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
 
 void FailIfDamaged(PartError error) {
-    if (error != PartError::Ok) Fail(error == PartError::NoByteArray ? FilterStatus::OutOfMemory : FilterStatus::ReadFailed);
+    if (error != PartError::Ok)
+        Fail(error == PartError::NoByteArray ? FilterStatus::OutOfMemory : FilterStatus::ReadFailed);
 }
 
 /// Checks the rest of a part that the XML reader did not take.
 void ReadToTheEnd(PartReader& reader) {
     std::array<std::byte, 16 << 10> buffer;
-    while (reader.Read(buffer) > 0) {}
+    while (reader.Read(buffer) > 0) {
+    }
     FailIfDamaged(reader.Error());
 }
 

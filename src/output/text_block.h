@@ -53,7 +53,8 @@ struct ParagraphKey {
 template <>
 struct std::hash<Orvane::Import::ParagraphKey> {
     std::size_t operator()(const Orvane::Import::ParagraphKey& key) const noexcept {
-        return std::hash<const void*>()(key.format) ^ (key.valueType ? static_cast<std::size_t>(*key.valueType) + 1 : 0);
+        return std::hash<const void*>()(key.format) ^
+               (key.valueType ? static_cast<std::size_t>(*key.valueType) + 1 : 0);
     }
 };
 

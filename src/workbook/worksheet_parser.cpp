@@ -108,7 +108,9 @@ void WorksheetParser::StartInRow(const DOM::Element& element) {
 void WorksheetParser::StartCellChild(const DOM::Element& element) {
     const auto textStart = rowTexts_.size();
     switch (element.name) {
-    case LocalName(u"v"): AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = textStart}); break;
+    case LocalName(u"v"):
+        AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = textStart});
+        break;
     case LocalName(u"f"):
         AddCellChild({.kind = CellChildKind::Formula,
                       .textStart = textStart,

@@ -36,7 +36,8 @@ void XmlNodeReceiver::OnStartElement(SaxText namespaceUri, SaxText localName, SA
             if (!attributeName) continue;
             const auto ownNamespace =
                 attribute.namespaceUri.empty() ? std::nullopt : FindNamespace(attribute.namespaceUri);
-            attributes_.push_back({*attributeName, ownNamespace.value_or(element.namespaceId), Decode(attribute.value)});
+            attributes_.push_back(
+                {*attributeName, ownNamespace.value_or(element.namespaceId), Decode(attribute.value)});
         }
     }
     openElements_[depth_++] = element;

@@ -44,7 +44,6 @@ Parts PartsWith(char kind, const std::string& xml) {
     return parts;
 }
 
-
 std::string PartPackage(std::string_view input) {
     return input.empty() ? std::string() : Zip(PartsWith(input.front(), std::string(input.substr(1))), Stored);
 }

@@ -65,7 +65,8 @@ ZipEntry Deflated(std::string name, std::string_view content) {
     return entry;
 }
 
-ZipEntry DeflatedRun(std::string name, std::string_view before, char filler, std::size_t count, std::string_view after) {
+ZipEntry DeflatedRun(std::string name, std::string_view before, char filler, std::size_t count,
+                     std::string_view after) {
     ZipEntry entry{.name = std::move(name),
                    .data = {},
                    .method = Z_DEFLATED,
@@ -75,8 +76,8 @@ ZipEntry DeflatedRun(std::string name, std::string_view before, char filler, std
     deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
     std::string out(1 << 16, '\0');
     const auto feed = [&](std::string_view piece, int flush) {
-        entry.crc = static_cast<std::uint32_t>(
-            crc32_z(entry.crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
+        entry.crc =
+            static_cast<std::uint32_t>(crc32_z(entry.crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
         stream.next_in = reinterpret_cast<const Bytef*>(piece.data());
         stream.avail_in = static_cast<uInt>(piece.size());
         do {

@@ -107,9 +107,7 @@ private:
 
     void EndElement(const char* /*name*/) { handler_.OnEndElement(); }
 
-    void Characters(const char* text, int length) {
-        handler_.OnCharacters({text, static_cast<std::size_t>(length)});
-    }
+    void Characters(const char* text, int length) { handler_.OnCharacters({text, static_cast<std::size_t>(length)}); }
 
     void StartNamespace(const char* /*prefix*/, const char* uri) {
         if (uri && ToUtf16(uri).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);

@@ -129,7 +129,8 @@ public:
         const std::span wanted(static_cast<std::byte*>(buffer), size);
         std::size_t given = 0;
         if (aheadGiven_ < ahead_.size()) {
-            const auto piece = std::span(ahead_).subspan(aheadGiven_).first(std::min<std::size_t>(size, ahead_.size() - aheadGiven_));
+            const auto piece =
+                std::span(ahead_).subspan(aheadGiven_).first(std::min<std::size_t>(size, ahead_.size() - aheadGiven_));
             std::ranges::copy(piece, wanted.begin());
             given = piece.size();
             aheadGiven_ += given;
