@@ -38,7 +38,9 @@ std::optional<Part> Part::ReadHeaders(ByteReader package, const CentralFileHeade
     return part;
 }
 
-void PartReader::EndStream::operator()(z_stream_s* stream) const {
+struct PartReader::Stream : z_stream {};
+
+void PartReader::EndStream::operator()(Stream* stream) const {
     inflateEnd(stream);
     delete stream;
 }
@@ -59,7 +61,7 @@ PartError PartReader::Open(const Part& part) {
 
     const auto data = part.package_.BytesAt(part.dataOffset_, entry.compressedSize);
     if (!data || size_ > data->size() * HighestDeflateRatio) return error_ = PartError::DecompressionFailed;
-    stream_.reset(new z_stream{});
+    stream_.reset(new Stream{});
     if (const int result = inflateInit2(stream_.get(), -MAX_WBITS); result != Z_OK)
         return error_ = result == Z_MEM_ERROR ? PartError::NoByteArray : PartError::DecompressorInitFailed;
     stream_->next_in = reinterpret_cast<const Bytef*>(data->data());

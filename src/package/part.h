@@ -11,8 +11,6 @@
 #include <span>
 #include <string_view>
 
-struct z_stream_s;
-
 namespace Orvane {
 
 /// The most bytes that one byte of deflated data can stand for.
@@ -68,12 +66,12 @@ private:
     std::size_t Inflate(std::span<std::byte> buffer);
     void Finish();
 
+    /// The inflate stream, which only a deflated part has.
+    struct Stream;
     struct EndStream {
-        void operator()(z_stream_s* stream) const;
+        void operator()(Stream* stream) const;
     };
-
-    /// Only for a deflated part.
-    std::unique_ptr<z_stream_s, EndStream> stream_;
+    std::unique_ptr<Stream, EndStream> stream_;
     std::span<const std::byte> data_;
     std::uint64_t size_ = 0;
     std::uint64_t left_ = 0;
