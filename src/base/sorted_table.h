@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/golden_ratio_slot.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -111,11 +113,10 @@ private:
     // product with 2^64 over the golden ratio spread them over the slots.
     template <typename Unit>
     static constexpr std::size_t FirstSlot(std::basic_string_view<Unit> name) {
-        constexpr std::uint64_t GoldenRatioFraction = 0x9E3779B97F4A7C15;
         if (name.empty()) return 0;
         const std::uint64_t key = (std::uint64_t{name.size()} << 32) | (std::uint64_t{Code(name.front())} << 16) |
                                   std::uint64_t{Code(name.back())};
-        return static_cast<std::size_t>(key * GoldenRatioFraction >> (64 - std::countr_zero(SlotCount)));
+        return GoldenRatioSlot(key, std::countr_zero(SlotCount));
     }
 
     static constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % SlotCount; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/golden_ratio_slot.h"
 #include "base/intern_table.h"
 #include "output/cell_records.h"
 #include "output/record_writer.h"
@@ -20,10 +21,8 @@ class IndexMemo {
 public:
     template <typename Make>
     std::uint16_t Find(const Key& key, const Make& make) {
-        // Pointers differ in their middle bits, which the product spreads to the top.
-        constexpr std::uint64_t GoldenRatioFraction = 0x9E3779B97F4A7C15;
-        const std::uint64_t hash = std::hash<Key>()(key);
-        auto& slot = slots_[hash * GoldenRatioFraction >> (64 - std::countr_zero(slots_.size()))];
+        // Pointers differ in their middle bits, which reach the slot's.
+        auto& slot = slots_[GoldenRatioSlot(std::hash<Key>()(key), std::countr_zero(slots_.size()))];
         if (!slot.index || slot.key != key) slot = {key, make()};
         return slot.index;
     }
