@@ -88,7 +88,7 @@ typedef uint16_t OrvaneStatus;
 enum {
     ORVANE_OK = 0,
     ORVANE_NO_WORKBOOK = 1,           /* unreadable file, no ZIP package, no workbook in it, or no sheet */
-    ORVANE_OUT_OF_MEMORY = 3,         /* also a result too large for its 32-bit size */
+    ORVANE_OUT_OF_MEMORY = 3,         /* also a result too large for its 32-bit size, or 4 GB or more left in a file */
     ORVANE_READ_FAILED = 4,           /* empty memory handle, short read, or a damaged part */
     ORVANE_WRITE_FAILED = 5,          /* short write to an output file */
     ORVANE_NOT_CALCULABLE = 8,        /* another sheet, a defined name, or an unsupported function or direction */
@@ -137,7 +137,8 @@ typedef struct FilterInfo {
 /* ---- Filter calls ------------------------------------------------------------------------------------------------
  *
  * The input is the first of these that is given:
- *   hData  a block of global memory. THE LIBRARY FREES IT, also when the call fails, unless its size is 0.
+ *   hData  a block of global memory. THE LIBRARY FREES IT, also when the call fails, unless its size is 0, or
+ *          QB_Import gets a null phOut or a params that cannot be read.
  *   hFile  a file, read from its position to its end and left open; null and INVALID_HANDLE_VALUE mean none.
  *   pData  bytes that stay the caller's.
  *

@@ -107,8 +107,6 @@ FoundOperand OperandFinder::TrySheetReference(std::u16string_view gap, TextPosit
 
 FoundOperand OperandFinder::TryName(std::u16string_view gap, TextPosition start) {
     const auto& qualified = FindQualifiedName(gap, start);
-    // In A1 notation a bare sheet name needs an address that reads as a name too, which "$A$1" does not.
-    if (qualified.hasWorkbook && !qualified.name && style_ == ReferenceStyle::A1) return {};
 
     CellRangeDirectionTokenizer word(gap, start);
     if (const auto direction = word.Read()) {

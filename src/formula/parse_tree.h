@@ -129,6 +129,8 @@ struct SheetPrefix {
     /// Never empty.
     std::u16string_view sheet;
     std::u16string_view secondSheet;
+
+    friend bool operator==(const SheetPrefix&, const SheetPrefix&) = default;
 };
 
 /// A SingleCellRef or a RangeCellRef.

@@ -135,12 +135,22 @@ private:
         out_ += u'}';
     }
 
+    /// Bare where that scans back, else quoted. Some prefixes scan back in neither form, such as a sheet that holds
+    /// both "/", which quotes refuse, and a double quote, which would open a string; or a workbook's name from a file.
     void WriteReference(const CellReference& reference) {
         if (reference.invalid) return Write(ErrorConstantTable[ErrorConstantID::Reference]);
         if (!reference.prefix) return WriteAddress(reference);
-        if (TryWriteBare(reference)) return;
 
         const auto& prefix = *reference.prefix;
+        const auto start = out_.size();
+        if (MayBeBare(prefix)) {
+            out_ += prefix.sheet;
+            out_ += u'!';
+            WriteAddress(reference);
+            if (ReadsAsReference(std::u16string_view(out_).substr(start), &prefix)) return;
+            out_.resize(start);
+        }
+
         out_ += u'\'';
         if (!prefix.workbook.empty()) {
             out_ += u'[';
@@ -154,29 +164,22 @@ private:
         }
         out_ += u"'!";
         WriteAddress(reference);
+        if (!ReadsAsReference(std::u16string_view(out_).substr(start), &prefix)) Fail(FilterStatus::BadReference);
     }
 
-    /// Writes the reference without quotes, if it then scans back as the same. One with a workbook is always quoted,
-    /// and a bare range of sheets reads as a name and a range operator.
-    bool TryWriteBare(const CellReference& reference) {
-        const auto& [workbook, sheet, secondSheet] = *reference.prefix;
-        if (ContinuesWord() || !workbook.empty() || !secondSheet.empty() || std::ranges::any_of(sheet, BreaksBareName))
-            return false;
-
-        const auto start = out_.size();
-        out_ += sheet;
-        out_ += u'!';
-        WriteAddress(reference);
-
-        if (ReadsAsReference(std::u16string_view(out_).substr(start))) return true;
-        out_.resize(start);
-        return false;
+    /// One with a workbook is always quoted, and a bare range of sheets reads as a name and a range operator.
+    bool MayBeBare(const SheetPrefix& prefix) {
+        return !ContinuesWord() && prefix.workbook.empty() && prefix.secondSheet.empty() &&
+               std::ranges::none_of(prefix.sheet, BreaksBareName);
     }
 
-    bool ReadsAsReference(std::u16string_view text) {
+    /// With a prefix, the reference must read back into the same sheets.
+    bool ReadsAsReference(std::u16string_view text, const SheetPrefix* prefix = nullptr) {
         scratch_.Clear();
         const auto found = OperandFinder(text, scratch_, style_).FindOperand(0, text.size());
-        return found && found.node->IsCellReference() && found.end == text.size();
+        if (!found || !found.node->IsCellReference() || found.end != text.size()) return false;
+        const auto* read = found.node->As<CellReference>().prefix;
+        return !prefix || (read && *read == *prefix);
     }
 
     /// Such a name is one only beside what stands next to it, as `A4` in `A4:+1`: parentheses would make it a

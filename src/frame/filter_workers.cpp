@@ -1,5 +1,6 @@
 #include "frame/filter_workers.h"
 
+#include "base/narrowing.h"
 #include "frame/boundary.h"
 #include "platform/file.h"
 #include "platform/global_memory.h"
@@ -29,7 +30,8 @@ std::vector<std::byte> ReadFileFromCurrentPosition(HostFile file, FilePosition a
     const auto position = file.Position();
     if (!size || !position || *position >= *size) Fail(FilterStatus::NoWorkbook);
 
-    std::vector<std::byte> bytes(*size - *position);
+    // An input counts its bytes in 32 bits.
+    std::vector<std::byte> bytes(CheckedCast<std::uint32_t>(*size - *position, FilterStatus::OutOfMemory));
     if (!file.Read(bytes)) Fail(FilterStatus::ReadFailed);
     if (afterwards == FilePosition::Restore && !file.Seek(*position)) Fail(FilterStatus::Failed);
     return bytes;

@@ -13,8 +13,8 @@ void FormatGeneral(std::u16string& out, double value) {
     constexpr int SignificantDigits = 10;
     constexpr double FirstWithExponent = 1e10;
 
-    // Zero takes the long way, which keeps its sign.
-    if (value != 0 && std::abs(value) < FirstWithExponent) {
+    // Zero takes the short way too, which drops the sign of the negative zero of MOD(-3,3) or PRODUCT(-1,0).
+    if (std::abs(value) < FirstWithExponent) {
         if (const auto whole = static_cast<std::int64_t>(value); static_cast<double>(whole) == value)
             return AppendInteger(out, whole);
     }

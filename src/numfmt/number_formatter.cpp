@@ -1,15 +1,12 @@
 #include "numfmt/number_formatter.h"
 
-#include "base/narrowing.h"
-#include "base/non_copyable.h"
+#include "base/decimal_number.h"
 #include "base/text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <string_view>
 
 namespace Orvane {
 namespace {
@@ -18,10 +15,6 @@ using namespace Import::Parsers;
 using Fragments = std::span<const NumberFormatFragment>;
 
 constexpr std::size_t GroupSize = 3;
-
-// The decimal expansion of a double is no longer than this; all further places are zeros.
-constexpr std::size_t MostIntegerDigits = std::numeric_limits<double>::max_exponent10 + 1;
-constexpr std::size_t MostFractionDigits = 1074;
 
 std::u16string LiteralText(Fragments fragments) {
     std::u16string text;
@@ -32,35 +25,6 @@ std::u16string LiteralText(Fragments fragments) {
     }
     return text;
 }
-
-/// A magnitude rounded to a number of decimal places.
-class RoundedNumber : NonCopyable {
-public:
-    RoundedNumber(double magnitude, std::size_t places)
-        : integer_(places == 0 ? RoundHalfAway(magnitude) : std::floor(magnitude)) {
-        if (places == 0 || integer_ == magnitude) return;
-
-        const auto precision = static_cast<int>(std::min(places, MostFractionDigits));
-        const auto written =
-            std::to_chars(text_.begin(), text_.end(), magnitude - integer_, std::chars_format::fixed, precision);
-        if (text_.front() == '1') ++integer_;
-
-        fraction_ = {text_.data() + FractionStart, written.ptr};
-        while (fraction_.ends_with('0'))
-            fraction_.remove_suffix(1);
-    }
-
-    double Integer() const { return integer_; }
-    /// The digits after the point, without trailing zeros.
-    std::string_view Fraction() const { return fraction_; }
-
-private:
-    static constexpr std::size_t FractionStart = std::string_view("0.").size();
-
-    double integer_;
-    std::array<char, FractionStart + MostFractionDigits> text_;
-    std::string_view fraction_;
-};
 
 } // namespace
 
@@ -91,10 +55,11 @@ bool NumberFormatter::FormatNumber(std::u16string& out, double value) const {
     out += prefix_;
     if (integer_.all + fraction_.all == 0) return true;
 
-    const RoundedNumber number(magnitude, fraction_.all);
+    DecimalNumber number(magnitude);
+    number.RoundToPlaces(static_cast<std::int64_t>(fraction_.all));
     if (value < 0) out += u'-';
-    if (number.Integer() > 0 || integer_.all > 0) AppendIntegerPart(out, number.Integer());
-    AppendFraction(out, number.Fraction());
+    if (number.PointPosition() > 0 || integer_.all > 0) AppendIntegerPart(out, number);
+    AppendFraction(out, number);
     out += suffix_;
     return true;
 }
@@ -120,24 +85,32 @@ double NumberFormatter::Scale(double magnitude) const {
     return magnitude;
 }
 
-void NumberFormatter::AppendIntegerPart(std::u16string& out, double integer) const {
-    std::array<char, MostIntegerDigits> text;
-    const auto written = integer < 0x1p63
-                             ? std::to_chars(text.begin(), text.end(), static_cast<std::int64_t>(integer))
-                             : std::to_chars(text.begin(), text.end(), integer, std::chars_format::fixed, 0);
-    const std::string_view digits(text.data(), written.ptr);
+// Past the 15 significant digits of the decimal, every place shows 0.
+void NumberFormatter::AppendIntegerPart(std::u16string& out, const DecimalNumber& number) const {
+    const auto digits = number.Digits();
+    const auto length = static_cast<std::size_t>(std::max<std::int64_t>(number.PointPosition(), 1));
+    const auto shown = number.PointPosition() > 0 ? digits.substr(0, length) : std::string_view();
 
-    for (auto left = std::max(digits.size(), integer_.required); left > 0; --left) {
-        out += left > digits.size() ? u'0' : static_cast<char16_t>(digits[digits.size() - left]);
+    for (auto left = std::max(length, integer_.required); left > 0; --left) {
+        const bool padding = left > length;
+        out += !padding && length - left < shown.size() ? static_cast<char16_t>(shown[length - left]) : u'0';
         if (grouping_ && left > 1 && left % GroupSize == 1) out += u',';
     }
 }
 
-void NumberFormatter::AppendFraction(std::u16string& out, std::string_view digits) const {
-    if (digits.empty() && fraction_.required == 0) return;
+void NumberFormatter::AppendFraction(std::u16string& out, const DecimalNumber& number) const {
+    const auto digits = number.Digits();
+    const auto point = number.PointPosition();
+    const auto start = point > 0 ? static_cast<std::size_t>(point) : 0;
+    const auto shown = start < digits.size() ? digits.substr(start) : std::string_view();
+    const auto zeros = shown.empty() ? 0 : static_cast<std::size_t>(std::max<std::int64_t>(-point, 0));
+    const auto length = zeros + shown.size();
+    if (length == 0 && fraction_.required == 0) return;
+
     out += u'.';
-    AppendAscii(out, digits);
-    if (digits.size() < fraction_.required) out.append(fraction_.required - digits.size(), u'0');
+    out.append(zeros, u'0');
+    AppendAscii(out, shown);
+    if (length < fraction_.required) out.append(fraction_.required - length, u'0');
 }
 
 } // namespace Orvane

@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace Orvane {
+
+class DecimalNumber;
 
 /// Shows numbers in the form of one section. The section is analysed once, so that the time for a value follows the
 /// length of its text and not that of the code.
@@ -27,8 +28,8 @@ private:
 
     static Places CountPlaces(std::span<const Import::Parsers::NumberFormatFragment> fragments);
     double Scale(double magnitude) const;
-    void AppendIntegerPart(std::u16string& out, double integer) const;
-    void AppendFraction(std::u16string& out, std::string_view digits) const;
+    void AppendIntegerPart(std::u16string& out, const DecimalNumber& number) const;
+    void AppendFraction(std::u16string& out, const DecimalNumber& number) const;
 
     std::u16string prefix_;
     std::u16string suffix_;

@@ -9,7 +9,7 @@ namespace Orvane {
 
 using FileHandle = void*;
 
-/// A file that the host opened and will close. Sizes and positions are the low 32 bits of the real ones.
+/// A file that the host opened and will close.
 class HostFile {
 public:
     /// None for the null handle and INVALID_HANDLE_VALUE.
@@ -19,9 +19,9 @@ public:
         return HostFile(handle);
     }
 
-    std::optional<std::uint32_t> Size() const;
-    std::optional<std::uint32_t> Position() const;
-    bool Seek(std::uint32_t position) const;
+    std::optional<std::uint64_t> Size() const;
+    std::optional<std::uint64_t> Position() const;
+    bool Seek(std::uint64_t position) const;
 
     /// False unless all bytes were read or written.
     bool Read(std::span<std::byte> bytes) const;

@@ -15,7 +15,7 @@ struct UserLocale {
     std::array<std::u16string, 12> months = {u"January",   u"February", u"March",    u"April",
                                              u"May",       u"June",     u"July",     u"August",
                                              u"September", u"October",  u"November", u"December"};
-    /// The first character of the short date format that stands for no part of the date.
+    /// What the short date format shows between its first fields, when that is punctuation or a space.
     char16_t dateSeparator = u'/';
     char16_t decimalPoint = u'.';
 };

@@ -14,19 +14,20 @@ std::uint64_t LeafOf(std::int32_t column) {
 
 void SharedFormulas::Add(StringId formula, std::optional<std::uint32_t> index, std::optional<CellRange> range) {
     if (index) byIndex_[*index] = formula;
-    if (formula != StringId::None && range && range->first.IsValid() && range->last.IsValid()) {
+    if (range && range->first.IsValid() && range->last.IsValid()) {
         ranged_.push_back({formula, *range});
         waiting_.emplace(range->first.row, ranged_.size() - 1);
     }
 }
 
-StringId SharedFormulas::FindSharedFormula(std::optional<std::uint32_t> index, CellPosition cell) {
+std::optional<StringId> SharedFormulas::FindSharedFormula(std::optional<std::uint32_t> index, CellPosition cell) {
     if (!index) return FindByPosition(cell);
     const auto entry = byIndex_.find(*index);
-    return entry == byIndex_.end() ? StringId::None : entry->second;
+    if (entry == byIndex_.end()) return std::nullopt;
+    return entry->second;
 }
 
-StringId SharedFormulas::FindByPosition(CellPosition cell) {
+std::optional<StringId> SharedFormulas::FindByPosition(CellPosition cell) {
     OpenRangesUpTo(cell.row);
 
     auto earliest = ranged_.size();
@@ -38,7 +39,8 @@ StringId SharedFormulas::FindByPosition(CellPosition cell) {
             ranges.pop();
         if (!ranges.empty()) earliest = std::min(earliest, ranges.top());
     }
-    return earliest < ranged_.size() ? ranged_[earliest].formula : StringId::None;
+    if (earliest == ranged_.size()) return std::nullopt;
+    return ranged_[earliest].formula;
 }
 
 void SharedFormulas::OpenRangesUpTo(std::int32_t row) {

@@ -16,12 +16,13 @@ namespace Orvane::Import {
 class SharedFormulas {
 public:
     /// Later cells find the formula by its si attribute, and by its range if they have no si themselves. A
-    /// formula that was dropped is None, and still takes its si from an earlier one.
+    /// formula that was dropped is None: it still stands for the cells that it gives.
     void Add(StringId formula, std::optional<std::uint32_t> index, std::optional<CellRange> range);
 
-    /// The latest formula with that index; without one, the earliest whose range holds the cell; or None. The rows
-    /// that are asked for never decrease.
-    StringId FindSharedFormula(std::optional<std::uint32_t> index, CellPosition cell);
+    /// The formula of the cell's master, which is None where the master's was dropped, or nothing where no master
+    /// gives the cell. The master is the latest with that index; without one, the earliest whose range holds the
+    /// cell. The rows that are asked for never decrease.
+    std::optional<StringId> FindSharedFormula(std::optional<std::uint32_t> index, CellPosition cell);
 
 private:
     struct SharedFormula {
@@ -32,7 +33,7 @@ private:
     template <typename T>
     using SmallestFirst = std::priority_queue<T, std::vector<T>, std::greater<>>;
 
-    StringId FindByPosition(CellPosition cell);
+    std::optional<StringId> FindByPosition(CellPosition cell);
     void OpenRangesUpTo(std::int32_t row);
 
     std::map<std::uint32_t, StringId> byIndex_;

@@ -291,8 +291,12 @@ void WorksheetParser::ProcessFormula(const FormulaAttributes& attributes, std::u
         sharedFormulas_.Add(formula, sharedIndex, range);
         if (formula != StringId::None) model_.SetFormula(formula);
     } else if (type == FormulaType::Shared) {
-        const auto formula = sharedFormulas_.FindSharedFormula(sharedIndex, cell.position);
-        model_.SetFormula(formula != StringId::None ? formula : resources_.texts.AddString(u"NA()"));
+        // Where the master's formula was dropped, the follower keeps its value without one, as the master does.
+        const auto master = sharedFormulas_.FindSharedFormula(sharedIndex, cell.position);
+        if (!master)
+            model_.SetFormula(resources_.texts.AddString(u"NA()"));
+        else if (*master != StringId::None)
+            model_.SetFormula(*master);
     }
 }
 

@@ -48,6 +48,25 @@ TEST(GetFormulaResult, AnswersWithATextOrAStatus) {
     EXPECT_EQ(GetFormulaResult(1, HostText(u"1"), nullptr, 1, 1, nullptr, 0, nullptr), ORVANE_FAILED);
 }
 
+TEST(GetFormulaResult, ShowsAZeroWithoutItsSignInTheGeneralFormat) {
+    const struct {
+        const char16_t* formula;
+        const char16_t* format;
+        const char16_t* text;
+    } cases[] = {
+        {u"MOD(-3,3)&PRODUCT(-1,0)&ROUND(-0.4,0)&TRUNC(-0.4)&-0", nullptr, u"00000"},
+        {u"-0", u"", u"0"},
+        {u"-1E-300", nullptr, u"-1e-300"},
+        {u"-0.4", u"0", u"-0"},
+    };
+    for (const auto& [formula, format, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(formula));
+        BSTR out = nullptr;
+        EXPECT_EQ(GetFormulaResult(1, HostText(formula), HostText(format), 1, 1, nullptr, 0, &out), ORVANE_OK);
+        EXPECT_EQ(Testing::TakeString(out), text);
+    }
+}
+
 TEST(GetSupportedFormulaFunctions, ListsTheFunctionsWithAKernelInOrder) {
     const auto names = Testing::TakeStringList(GetSupportedFormulaFunctions()).value_or(std::vector<std::u16string>());
     ASSERT_EQ(names.size(), 85);

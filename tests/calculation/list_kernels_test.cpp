@@ -18,6 +18,7 @@ TEST(AggregateKernels, ReadArgumentsButPassOverTheTextsOfARange) {
         {u"SUMSQ(1,)", u"#VALUE!"},
         {uR"(AVERAGE(1,"2",TRUE,"x","",))", u"1"},
         {u"AVERAGE(R1C1:R1C4)", u"3", {u"2", u"x", u"", u"4"}},
+        {u"AVERAGE(7,7,7)=7", u"TRUE"},
         {u"AVERAGE(1E308,1E308)=1E308", u"TRUE"},
         {u"AVERAGE(R1C1)", u"#DIV/0!", {u""}},
         {u"AVERAGE()", u"#DIV/0!"},
@@ -68,7 +69,11 @@ TEST(IntegerKernels, AreExactAsFarAsADoubleIs) {
         {u"MULTINOMIAL(2.9,{3.9,4.9})", u"1260"},
         {uR"(MULTINOMIAL(1,"2"))", u"#VALUE!"},
         {u"MULTINOMIAL(-1)", u"#NUM!"},
-        {u"MULTINOMIAL(3000000000)", u"status 19"},
+        {u"MULTINOMIAL(100,80)", u"3.00773831e+52"},
+        {u"MULTINOMIAL(100,80)=COMBIN(180,80)", u"TRUE"},
+        {u"MULTINOMIAL(170,1)", u"171"},
+        {u"MULTINOMIAL(3000000000)", u"1"},
+        {u"MULTINOMIAL(1E300,1E300)", u"status 19"},
     });
 }
 

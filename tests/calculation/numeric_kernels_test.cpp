@@ -87,7 +87,7 @@ TEST(NumericKernels, AgreeOnAllPlatforms) {
         {u"COS(1E22)", u"0.5232147854"},
         {u"10^-5=1E-5", u"TRUE"},
         {u"POWER(10,100)=1E100", u"TRUE"},
-        {u"ROUND(0.49999999999999994,0)", u"0"},
+        {u"ROUND(0.49999999999999994,0)", u"1"},
     });
 }
 
@@ -95,14 +95,28 @@ TEST(RoundingKernels, RoundToDigits) {
     ExpectResults({
         {u"ROUND(2.5,0)&ROUND(-2.5,0)", u"3-3"},
         {u"ROUND(1234.5678,-2.9)", u"1200"},
-        {u"ROUND(1.005,2)", u"1"},
-        {u"ROUND(2.675,2)", u"2.68"},
+        {u"ROUND(1.005,2)&\" \"&ROUND(-1.005,2)", u"1.01 -1.01"},
+        {u"ROUND(0.285,2)&\" \"&ROUND(2.675,2)", u"0.29 2.68"},
+        {u"ROUND(0.1+0.2,15)=0.3", u"TRUE"},
         {u"ROUNDDOWN(-4.79,1)", u"-4.7"},
         {u"ROUNDUP(3.14159,3)", u"3.142"},
         {u"ROUNDUP(-4.3,0)", u"-5"},
         {u"TRUNC(8.9)&TRUNC(-4.3)", u"8-4"},
-        {u"ROUND(1.5,400)", u"status 19"},
-        {u"ROUND(1.5,-1E300)", u"status 19"},
+    });
+}
+
+TEST(RoundingKernels, KeepTheValueWhereTheScaleOverflowsAndReachZeroOrAMultipleWhereItUnderflows) {
+    ExpectResults({
+        {u"ROUND(1E300,10)=1E300", u"TRUE"},
+        {u"ROUND(123.456,308)", u"123.456"},
+        {u"ROUND(1.5,400)", u"1.5"},
+        {u"ROUNDUP(1E300,10)=1E300", u"TRUE"},
+        {u"ROUNDDOWN(-1E300,10)=-1E300", u"TRUE"},
+        {u"TRUNC(123.456,308)", u"123.456"},
+        {u"ROUND(1.5,-1E300)&TRUNC(5,-400)&ROUNDDOWN(5E307,-308)", u"000"},
+        {u"ROUND(5E307,-308)&\" \"&ROUNDUP(1E-300,-300)", u"1e+308 1e+300"},
+        {u"ROUNDUP(-5,-308)", u"-1e+308"},
+        {u"ROUNDUP(5,-400)", u"status 19"},
     });
 }
 
@@ -124,7 +138,7 @@ TEST(RoundingKernels, RoundToMultiples) {
     });
 }
 
-TEST(RoundingKernels, TakeWhatIsWholeToFifteenDigitsAsWhole) {
+TEST(RoundingKernels, TakeWhatLiesWithinTwoUnitsOfAWholeNumberAsWhole) {
     ExpectResults({
         {u"ROUNDUP(1.1,2)", u"1.1"},
         {u"ROUNDUP(-1.1,2)", u"-1.1"},
@@ -134,10 +148,20 @@ TEST(RoundingKernels, TakeWhatIsWholeToFifteenDigitsAsWhole) {
         {u"CEILING(0.07,0.01)", u"0.07"},
         {u"ECMA.CEILING(0.07,0.01)", u"0.07"},
         {u"ISO.CEILING(-0.3,0.1)", u"-0.3"},
-        {u"ROUNDUP(1.000000000000004,0)", u"1"},
-        {u"ROUNDUP(1.00000000000001,0)", u"2"},
+        {u"ROUNDUP(1.000000000000004,0)&ROUNDUP(1.00000000000001,0)", u"22"},
         {u"ROUNDUP(1E-300,0)", u"1"},
         {u"TRUNC(1234567890123456.5)=1234567890123456", u"TRUE"},
+    });
+}
+
+TEST(RoundingKernels, NeverRoundTheWrongWay) {
+    ExpectResults({
+        {u"ROUNDDOWN(2/3,15)>2/3", u"FALSE"},
+        {u"TRUNC(SQRT(2),14)>SQRT(2)", u"FALSE"},
+        {u"FLOOR(2/3,1E-15)>2/3", u"FALSE"},
+        {u"ROUNDUP(1/3,15)<1/3", u"FALSE"},
+        {u"CEILING(1/3,1E-15)<1/3", u"FALSE"},
+        {u"TRUNC(123456789012345.6)=123456789012345", u"TRUE"},
     });
 }
 
@@ -146,7 +170,8 @@ TEST(BinaryKernels, ComputeTheirFunctions) {
         {u"POWER(-2,3)&POWER(0,2)", u"-80"},
         {u"POWER(0,0)", u"#DIV/0!"},
         {u"POWER(-8,1/3)", u"#NUM!"},
-        {u"POWER(-1,3000000000)", u"#NUM!"},
+        {u"POWER(-1,2^31)&POWER(-1,2^31+1)&POWER(-1,3000000000)", u"1-11"},
+        {u"POWER(-0.5,POWER(10,400))", u"#NUM!"},
         {u"MOD(5,3)&MOD(-5,3)&MOD(5,-3)&MOD(-8,-3)&MOD(3,-3)", u"21-1-20"},
         {u"MOD(5,0)", u"#DIV/0!"},
         {u"QUOTIENT(-7,2)&QUOTIENT(-1,2)", u"-30"},
@@ -157,6 +182,7 @@ TEST(BinaryKernels, ComputeTheirFunctions) {
         {u"LOG(10,-2)", u"#NUM!"},
         {u"LOG(10,1)", u"#DIV/0!"},
         {u"ATAN2(-1,0)=3.141592653589793", u"TRUE"},
+        {u"ATAN2(R1C1,-R1C2)", u"3.141592654", {u"-1", u"0"}},
         {u"ATAN2(0,0)", u"#DIV/0!"},
     });
 }

@@ -178,8 +178,20 @@ TEST(Conversion, PrintsWhatScansBackAsTheSameFormula) {
 TEST(Conversion, QuotesASheetUnlessItScansBackBare) {
     ExpectRoundTrips({"Sheet2!A1", "Sheet2!A1:$B$2", "a/b!A1", "A1/Sheet2!A1", "Rate+Sheet2!A1", "'My Sheet'!A1",
                       "'2020'!A1", "'Übersicht'!A1", "'a(b'!A1", "'a b''s'!A1", "'Jan:Mar'!A1", "'[a b''s]Sheet1'!A1",
-                      "Rate/'Sheet2'!A1", "'Sheet2'!$A$1"});
+                      "Rate/'Sheet2'!A1", "Sheet2!$A$1", "Sheet2!A$1", "SUM(Sheet2!$A1:B$2)"});
     ExpectAnswers(ToR1C1, {{"'Sheet2'!$A$1", "Sheet2!R1C1"}, {"[1]Sheet1!$A$1", "'[1]Sheet1'!R1C1"}});
+    ExpectAnswers(ToA1, {{"'Sheet2'!R1C1", "Sheet2!$A$1"}});
+}
+
+// A quoted sheet may hold no "/", and a bare one no quote.
+TEST(Conversion, RefusesASheetThatScansBackInNoForm) {
+    ExpectAnswers(ToA1, {{"a/b!R1C1", "a/b!$A$1"},
+                         {"bc/!R1C[1]:R[2]C3", "bc/!D$1:$C7"},
+                         {R"(-a#/";!RC)", "<18>"},
+                         {"[1]a/b!RC", "<18>"},
+                         {R"('a#";'!R[0]C[0])", R"('a#";'!C5)"}});
+    for (const auto* formula : {"a/b!R1C1", "bc/!R1C[1]:R[2]C3", R"('a#";'!R[0]C[0])"})
+        EXPECT_EQ(ToR1C1(ToA1(formula)), formula);
 }
 
 TEST(Conversion, ChecksTheDirectionBeforeTheText) {

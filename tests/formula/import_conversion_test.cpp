@@ -8,7 +8,7 @@ using namespace ExcelFormulas;
 using namespace Testing;
 
 TEST(ImportConversion, GivesTheHostsTextOrDropsTheFormula) {
-    const std::u16string_view workbooks[] = {u"", u"Plan.xlsx"};
+    const std::u16string_view workbooks[] = {u"", u"Plan.xlsx", u"O'Neil.xlsx"};
     ImportFormulaConverter converter;
     ExpectAnswers([&](auto formula) { return ToUtf8(converter.Convert(ToUtf16(formula), {1, 2}, workbooks).text); },
                   {{"SUM(B1:B2)", "SUM(R[-2]C[0]:R[-1]C[0])"},
@@ -16,7 +16,8 @@ TEST(ImportConversion, GivesTheHostsTextOrDropsTheFormula) {
                    {"Rate*2", ""},
                    {"1+A:A", ""},
                    {"[2]Sheet1!$A$1", "'[Plan.xlsx]Sheet1'!R1C1"},
-                   {"[1]S!$A$1+[3]S!$A$1", "'[1]S'!R1C1+'[3]S'!R1C1"},
+                   {"[1]S!$A$1+[4]S!$A$1", "'[1]S'!R1C1+'[4]S'!R1C1"},
+                   {"[3]S!$A$1", ""},
                    {"[0]S!$A$1+[x]S!$A$1", "'[0]S'!R1C1+'[x]S'!R1C1"}});
 }
 

@@ -75,6 +75,26 @@ TEST(ImportCall, ReadsAFileFromItsPositionToItsEnd) {
     EXPECT_EQ(ImportFrom(nullptr, Unreadable<void>(), nullptr), ORVANE_NO_WORKBOOK);
 }
 
+TEST(ImportCall, ReadsAFileBeyond4GBFromItsWholePosition) {
+    constexpr std::int64_t FourGB = std::int64_t{1} << 32;
+    const TemporaryFile file("", 0);
+    if (!file.PlaceAfterHole(FourGB, Landscape)) GTEST_SKIP() << "the file system makes no holes";
+
+    // From these positions 4 GB or more are left, more than an input can count.
+    for (const std::int64_t position : {std::int64_t{0}, std::ssize(Landscape)}) {
+        file.Seek(position);
+        EXPECT_EQ(GetDocumentPartNames(nullptr, file.Handle(), nullptr, 0), nullptr);
+        EXPECT_EQ(ImportFrom(nullptr, file.Handle(), nullptr), ORVANE_OUT_OF_MEMORY);
+        EXPECT_EQ(file.Position(), position) << "nothing was read";
+    }
+
+    file.Seek(FourGB);
+    EXPECT_EQ(TakeStringList(GetDocumentPartNames(nullptr, file.Handle(), nullptr, 0)), Names{u"Sheet1"});
+    EXPECT_EQ(file.Position(), FourGB);
+    EXPECT_EQ(ImportFrom(nullptr, file.Handle(), nullptr), ORVANE_OK);
+    EXPECT_EQ(file.Position(), FourGB + std::ssize(Landscape));
+}
+
 TEST(ImportCall, ChangesOnlyThePageSizeAndOnlyOnSuccess) {
     FilterParameters params;
     std::memset(&params, 0xAB, sizeof params);

@@ -39,7 +39,7 @@ TEST_F(Formatting, GeneralHasTenSignificantDigits) {
         {u"", 0.1 + 0.2, u"0.3"},
         {u"", -2.0 / 3, u"-0.6666666667"},
         {u"", 0, u"0"},
-        {u"", -0.0, u"-0"},
+        {u"", -0.0, u"0"},
         {u"", -9999999999, u"-9999999999"},
         {u"", 9999999999.5, u"1e+10"},
         {u"", 1e10, u"1e+10"},
@@ -53,21 +53,40 @@ TEST_F(Formatting, GeneralHasTenSignificantDigits) {
     });
 }
 
-TEST_F(Formatting, WholeNumbersRoundAwayFromZeroAndFractionsByTheirExactValue) {
-    ExpectTexts({
-        {u"0", 2.5, u"3"},
-        {u"0", -2.5, u"-3"},
-        {u"0", -0.4, u"-0"},
-        {u"0", -0.0, u"0"},
-        {u"0.00", 3.14159, u"3.14"},
-        {u"0.00", 0.125, u"0.12"},
-        {u"0.00", 0.375, u"0.38"},
-        {u"0.00", 0.005, u"0.01"},
-        {u"0.00", 0.015, u"0.01"},
-        {u"#,##0.00", 999.999, u"1,000.00"},
-        {u"0.00000000000000000000", 0.1, u"0.10000000000000000555"},
-        {u"#,##0", 0x1p63, u"9,223,372,036,854,775,808"},
-    });
+TEST(NumberCodes, RoundTheFifteenDigitDecimalHalfAwayFromZero) {
+    const struct {
+        const char16_t* formula;
+        const char16_t* code;
+        const char16_t* text;
+    } cases[] = {
+        {u"43.625", u"0.00", u"43.63"},
+        {u"-43.625", u"0.00", u"-43.63"},
+        {u"44.275", u"#,##0.00", u"44.28"},
+        {u"0.2395", u"0.0%", u"24.0%"},
+        {u"1.005", u"0.00", u"1.01"},
+        {u"2.675", u"0.00", u"2.68"},
+        {u"ROUND(2.675,2)", u"0.00", u"2.68"},
+        {u"0.125", u"0.00", u"0.13"},
+        {u"347.99232604148267", u"0.000000000000000", u"347.992326041483000"},
+        {u"0.1", u"0.00000000000000000000", u"0.10000000000000000000"},
+        {u"123456789012345678", u"0", u"123456789012346000"},
+        {u"9223372036854775808", u"#,##0", u"9,223,372,036,854,780,000"},
+        {u"3.14159", u"0.00", u"3.14"},
+        {u"0.999", u"0.00", u"1.00"},
+        {u"999.999", u"#,##0.00", u"1,000.00"},
+        {u"2.5", u"0", u"3"},
+        {u"-2.5", u"0", u"-3"},
+        {u"-0.4", u"0", u"-0"},
+        {u"0.005", u"0.00", u"0.01"},
+        {u"0.00049", u"0.000", u"0.000"},
+    };
+    for (const auto& [formula, code, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(formula));
+        BSTR out = nullptr;
+        EXPECT_EQ(GetFormulaResult(0, Testing::HostText(formula), Testing::HostText(code), 1, 1, nullptr, 0, &out),
+                  ORVANE_OK);
+        EXPECT_EQ(Testing::TakeString(out), text);
+    }
 }
 
 TEST_F(Formatting, PlaceholdersPadGroupAndScale) {
@@ -225,7 +244,7 @@ TEST_F(Formatting, HugeCodesGiveTheirTexts) {
         {Repeat(u"eb1\"\"", Count) + u"d", NewYear2024, u"1"},
     });
     EXPECT_EQ(FormatValue(std::numeric_limits<double>::max(), u"0", false).size(), 309U);
-    EXPECT_EQ(FormatValue(0x1p-1074, u"0." + Repeat(u"#", Count), false).size(), 2 + 1074U);
+    EXPECT_EQ(FormatValue(0x1p-1074, u"0." + Repeat(u"#", Count), false), u"0." + Repeat(u"0", 323) + u'5');
 }
 
 TEST_F(Formatting, ACellTextIsAppendedAndFormattedOnlyWhenItIsANumber) {

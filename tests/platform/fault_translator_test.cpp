@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace Orvane {
 namespace {
 
@@ -35,6 +37,24 @@ TEST(FaultTranslator, AnUnreadableArgumentEndsTheCallAndTheNextOneWorks) {
               ORVANE_FAILED);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(ImportPackage(package).status, FilterStatus::Ok);
+}
+
+TEST(FaultTranslator, TheInputHandleIsFreedUnlessTheParametersCannotBeRead) {
+    static constexpr FilterParameters ReadOnly{};
+    FilterParameters writable{};
+    HGLOBAL out = nullptr;
+    const std::tuple<HGLOBAL*, FilterParameters*, bool> cases[] = {
+        {Unreadable<HGLOBAL>(), &writable, true},
+        {&out, const_cast<FilterParameters*>(&ReadOnly), true},
+        {&out, Unreadable<FilterParameters>(), false},
+    };
+    for (const auto& [phOut, params, freed] : cases) {
+        HGLOBAL input = GlobalCopy(Zip(MakeParts({})));
+        EXPECT_EQ(QB_Import(input, nullptr, nullptr, phOut, params), ORVANE_FAILED);
+        EXPECT_EQ(GlobalSize(input) == 0, freed);
+        if (!freed) GlobalFree(input);
+    }
+    EXPECT_EQ(out, nullptr);
 }
 
 TEST(FaultTranslator, AFaultDeepInAnImportFreesTheInputHandle) {

@@ -6,23 +6,33 @@
 // The stream's buffer is never used, so that the descriptor's position is the only one.
 
 namespace Orvane::Testing {
+namespace {
 
-TemporaryFile::TemporaryFile(const std::string& content, long position) : file_(std::tmpfile()) {
-    if (!file_ || write(fileno(file_), content.data(), static_cast<unsigned>(content.size())) != std::ssize(content))
-        throw std::runtime_error("cannot make a temporary file");
-    lseek(fileno(file_), position, SEEK_SET);
+bool WriteAll(std::FILE* file, const std::string& content) {
+    return write(fileno(file), content.data(), static_cast<unsigned>(content.size())) == std::ssize(content);
 }
 
-long TemporaryFile::Position() const {
-    return lseek(fileno(file_), 0, SEEK_CUR);
+} // namespace
+
+TemporaryFile::TemporaryFile(const std::string& content, std::int64_t position) : file_(std::tmpfile()) {
+    if (!file_ || !WriteAll(file_, content)) throw std::runtime_error("cannot make a temporary file");
+    Seek(position);
 }
 
 std::string TemporaryFile::Content() const {
-    lseek(fileno(file_), 0, SEEK_SET);
+    Seek(0);
     std::string content;
     for (char byte = 0; read(fileno(file_), &byte, 1) == 1;)
         content += byte;
     return content;
+}
+
+bool TemporaryFile::PlaceAfterHole(std::int64_t size, const std::string& content) const {
+    if (!MakeHole(size)) return false;
+    Seek(size);
+    if (!WriteAll(file_, content)) throw std::runtime_error("cannot write after the hole");
+    Seek(0);
+    return true;
 }
 
 } // namespace Orvane::Testing

@@ -4,6 +4,7 @@
 
 #include <orvane/xlsx.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -14,14 +15,22 @@ namespace Orvane::Testing {
 /// An open file without a name.
 class TemporaryFile : NonCopyable {
 public:
-    TemporaryFile(const std::string& content, long position);
+    TemporaryFile(const std::string& content, std::int64_t position);
     ~TemporaryFile() { std::fclose(file_); }
 
     HANDLE Handle() const;
-    long Position() const;
+    std::int64_t Position() const;
+    void Seek(std::int64_t position) const;
     std::string Content() const;
 
+    /// Puts `content` at the end of a hole of `size` bytes that takes no disk, which is all the file then holds, and
+    /// seeks to 0. False where the file system cannot make a hole.
+    bool PlaceAfterHole(std::int64_t size, const std::string& content) const;
+
 private:
+    /// Makes the file `size` zero bytes long, without taking disk for them.
+    bool MakeHole(std::int64_t size) const;
+
     std::FILE* file_;
 };
 

@@ -37,6 +37,7 @@ TEST(Cells, ShowTheirValuesByType) {
         unsigned alignment;
     } cases[] = {
         {"<c><v>1234.50</v></c>", u"1234.5", true, Right},
+        {"<c><v>-0</v></c>", u"0", true, Right},
         {"<c s='1' t='unknown'><v>3.14159</v></c>", u"3.14", true, Right},
         {"<c s='99'><v> 12</v></c>", u" 12", true, Right},
         {"<c s='2'><v>45292.5</v></c>", u"2024-01-01 12:00:00", false, Left},

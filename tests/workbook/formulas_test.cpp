@@ -12,13 +12,12 @@ Texts FormulasOf(const std::string& rows) {
 }
 
 TEST(ImportedFormulas, AreRelativeToTheirCellOrDroppedWithTheValueKept) {
-    const auto table = ImportTable(Workbook{
-        .sheet = SheetData(
-            "<row "
-            "r='3'><c><f>SUM(A1</f><v>1</v></c><c><f>SUM(B1:$B2)</f><v>2</v></c><c><f>Rate*2</f><v>3</v></c></row>")});
+    const auto table = ImportTable(
+        Workbook{.sheet = SheetData("<row r='3'><c><f>SUM(A1</f><v>1</v></c><c><f>SUM(B1:$B2)</f><v>2</v></c>"
+                                    "<c><f>Rate*2</f><v>3</v></c><c><f>SUM(Sheet2!$A$1:B$3)</f><v>4</v></c></row>")});
     EXPECT_EQ(Each(table, &Example::Cell::formula)[2],
-              (std::vector<std::u16string>{u"", u"SUM(R[-2]C[0]:R[-1]C2)", u""}));
-    EXPECT_EQ(TextsOf(table)[2], (std::vector<std::u16string>{u"1", u"2", u"3"}));
+              (std::vector<std::u16string>{u"", u"SUM(R[-2]C[0]:R[-1]C2)", u"", u"SUM(Sheet2!R1C1:R3C[-2])"}));
+    EXPECT_EQ(TextsOf(table)[2], (std::vector<std::u16string>{u"1", u"2", u"3", u"4"}));
 }
 
 TEST(ImportedFormulas, KeepTheirTargetsInACellThatIsOutOfOrder) {
@@ -42,9 +41,19 @@ TEST(SharedFormulas, AFollowerTakesTheMasterOfItsIndex) {
         (Texts{{u"R1C4*R[0]C[3]", u"2", u"NA()"}, {u"R1C4*R[0]C[3]", u"2", u""}}));
 }
 
-TEST(SharedFormulas, TheFollowerOfADroppedMasterTakesNoOtherFormula) {
-    EXPECT_EQ(FormulasOf("<row><c><f si='0'>1</f></c><c><f si='0'>Rate</f></c><c><f t='shared' si='0'/></c></row>"),
-              (Texts{{u"1", u"", u"NA()"}}));
+TEST(SharedFormulas, TheFollowerOfADroppedMasterKeepsItsValueLikeItsMaster) {
+    // Dropped for a defined name, a whole column and a line break; an earlier master of the same index is no fallback.
+    const auto table = ImportTable(Workbook{
+        .sheet = SheetData("<row><c><f si='0'>1</f><v>1</v></c><c><f t='shared' si='0' ref='B1:B2'>Rate</f><v>2</v></c>"
+                           "<c><f t='shared' si='1' ref='C1:C2'>SUM(E:E)</f><v>3</v></c>"
+                           "<c><f t='shared' ref='D1:D2'>A1+&#10;B1</f><v>4</v></c>"
+                           "<c><f t='shared' si='2' ref='E1:E2'>A1</f><v>5</v></c></row>"
+                           "<row><c><f t='shared' si='9'/><v>6</v></c><c><f t='shared' si='0'/><v>7</v></c>"
+                           "<c><f t='shared' si='1'/><v>8</v></c><c><f t='shared'/><v>9</v></c>"
+                           "<c><f t='shared' si='2'/><v>10</v></c></row>")});
+    EXPECT_EQ(Each(table, &Example::Cell::formula),
+              (Texts{{u"1", u"", u"", u"", u"R[0]C[-4]"}, {u"NA()", u"", u"", u"", u"R[0]C[-4]"}}));
+    EXPECT_EQ(TextsOf(table), (Texts{{u"1", u"2", u"3", u"4", u"5"}, {u"6", u"7", u"8", u"9", u"10"}}));
 }
 
 TEST(SharedFormulas, WithoutAnIndexTheFirstRangeThatHoldsTheCellDecides) {

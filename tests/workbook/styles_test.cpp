@@ -136,6 +136,41 @@ TEST(CellFormats, WhatIsNotAppliedDoesNotShowExceptTheNumberFormat) {
     EXPECT_EQ(cell.borderWidths, (Sides{15, 30, 45, 0}));
 }
 
+TEST(CellFormats, NumberFormatZeroIsTheGeneralFormatUnlessNotApplied) {
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"<xf xfId='0' numFmtId='0'/>", u"1"},
+        {"<xf xfId='0' numFmtId='0' applyNumberFormat='1'/>", u"1"},
+        {"<xf xfId='0' numFmtId='0' applyNumberFormat='0'/>", u"1.00"},
+        {"<xf xfId='0' applyNumberFormat='false' numFmtId='0'/>", u"1.00"},
+        {"<xf xfId='0'/>", u"1.00"},
+        {"<xf xfId='0' numFmtId='x'/>", u"1.00"},
+    };
+    for (const auto& [xf, text] : cases) {
+        const auto cell = Derived(xf);
+        EXPECT_EQ(cell.text, text) << xf;
+        EXPECT_EQ(cell.numberFormat, text == u"1" ? u"" : u"0.00") << xf;
+    }
+    EXPECT_EQ(
+        Styled("<numFmts><numFmt numFmtId='0' formatCode='0.00'/></numFmts><cellXfs><xf numFmtId='0'/></cellXfs>").text,
+        u"1.00")
+        << "a workbook's own format 0 still counts";
+}
+
+TEST(CellFormats, TheLastOfARepeatedAttributeHolds) {
+    for (const auto* const uri : {"http://schemas.openxmlformats.org/spreadsheetml/2006/main", "urn:elsewhere"}) {
+        const auto cell = Derived(std::string("<xf xmlns:u='") + uri +
+                                  "' xfId='0' fontId='1' u:fontId='0' numFmtId='9' u:numFmtId='10' borderId='1' "
+                                  "u:borderId='0' fillId='2' applyFill='1' u:applyFill='0'>"
+                                  "<alignment vertical='bottom' u:vertical='center' horizontal='fill' "
+                                  "u:horizontal='distributed'/></xf>");
+        EXPECT_EQ(std::tuple(cell.text, cell.runs[0].font.face, cell.background),
+                  std::tuple(u"100.00%", u"Parent", 0x0000FFU))
+            << uri;
+        EXPECT_EQ(std::tuple(cell.paragraphFlags, cell.verticalAlignment), std::tuple(0xC000U, 1U)) << uri;
+        EXPECT_EQ(cell.borderWidths, (Sides{15, 30, 45, 0})) << uri;
+    }
+}
+
 TEST(Styles, SectionsInsideOtherChildrenAreNotRead) {
     const std::string decoy = "<cellXfs><xf numFmtId='9'/></cellXfs>";
     EXPECT_EQ(

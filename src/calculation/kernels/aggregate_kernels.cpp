@@ -90,11 +90,13 @@ CalculationResult Average(const FunctionCall& call) {
     const auto count = CountKernel<IsAveraged>(call).GetNumber();
     if (count == 0) return ErrorConstantID::DivisionByZero;
 
-    // Weighted one by one, so that a sum beyond the range of a double still has its mean.
-    const auto weight = 1 / count;
+    const auto sum = Sum(call).GetNumber();
+    if (std::isfinite(sum)) return sum / count;
+
+    // Divided one by one, a sum beyond the range of a double still has its mean.
     double mean = 0;
     for (const auto& element : call.FlattenArguments())
-        mean += ReadUnlessPassedOver(element).value_or(0) * weight;
+        mean += ReadUnlessPassedOver(element).value_or(0) / count;
     return mean;
 }
 

@@ -1,37 +1,22 @@
-#include "base/narrowing.h"
 #include "calculation/kernels/families.h"
 #include "calculation/kernels/numeric.h"
 #include "platform/math_library.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <numeric>
 
 namespace Orvane::ExcelFormulas::Calculation {
 namespace {
 
 CalculationResult Angle(double x, double y) {
     if (x == 0 && y == 0) return ErrorConstantID::DivisionByZero;
-    return std::atan2(y, x);
+    return std::atan2(WithoutNegativeZero(y), x);
 }
 
 CalculationResult Combinations(double items, double chosen) {
     const auto n = std::trunc(items);
     const auto k = std::trunc(chosen);
     if (n < 0 || k < 0 || k > n) return ErrorConstantID::Number;
-    if (std::isnan(n - k)) return n - k;
-
-    // Each step gives the next binomial coefficient, at least twice the last, so an overflow soon ends the loop.
-    // Cancelling first keeps the count exact for as long as a double can, and never overflows before the result does.
-    const auto steps = std::min(k, n - k);
-    double count = 1;
-    for (int step = 1; step <= steps && std::isfinite(count); ++step) {
-        const auto common = count < ExactIntegerLimit ? std::gcd(static_cast<std::int64_t>(count), step) : 1;
-        const auto divisor = static_cast<double>(common);
-        count = count / divisor * ((n - steps + step) / (step / divisor));
-    }
-    return count;
+    return BinomialCoefficient(n, k);
 }
 
 CalculationResult Logarithm(double x, double base) {
@@ -48,7 +33,9 @@ CalculationResult Modulo(double number, double divisor) {
 
 CalculationResult RealPower(double base, double exponent) {
     if (base == 0 && exponent <= 0) return ErrorConstantID::DivisionByZero;
-    if (base < 0 && exponent != TruncateToInt32(exponent)) return ErrorConstantID::Number;
+    // An infinite exponent has no parity to give a negative base its sign.
+    const bool wholeExponent = std::isfinite(exponent) && exponent == std::trunc(exponent);
+    if (base < 0 && !wholeExponent) return ErrorConstantID::Number;
     return RaiseToPower(base, exponent);
 }
 

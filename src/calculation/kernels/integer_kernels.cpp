@@ -49,15 +49,17 @@ constexpr auto Gcd = IntegerKernel<GreatestCommonDivisor>;
 constexpr auto Lcm = IntegerKernel<LeastCommonMultiple>;
 
 CalculationResult Multinomial(const FunctionCall& call) {
+    // (a+b+c)! / (a! b! c!) is (a+b over b) times (a+b+c over c): no factorial overflows before the result does.
     double sum = 0;
-    double denominator = 1;
+    double product = 1;
     for (const auto& element : call.FlattenArguments()) {
         if (!element.Is(ResultKind::Number)) return ErrorConstantID::Value;
         if (element.GetNumber() < 0) return ErrorConstantID::Number;
-        sum += std::trunc(element.GetNumber());
-        denominator *= Factorial(element.GetNumber());
+        const auto whole = std::trunc(element.GetNumber());
+        sum += whole;
+        if (std::isfinite(product)) product *= BinomialCoefficient(sum, whole);
     }
-    return Factorial(sum) / denominator;
+    return product;
 }
 
 constexpr FunctionKernel Kernels[] = {{u"GCD", Gcd}, {u"LCM", Lcm}, {u"MULTINOMIAL", Multinomial}};

@@ -2,7 +2,10 @@
 
 #include "base/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 
 namespace Orvane::ExcelFormulas::Calculation {
 
@@ -19,6 +22,21 @@ double Factorial(double number) {
     for (int factor = 2; factor <= number && std::isfinite(product); ++factor)
         product *= factor;
     return product;
+}
+
+double BinomialCoefficient(double n, double k) {
+    if (std::isnan(n - k)) return n - k;
+
+    // Each step gives the next binomial coefficient, at least twice the last, so an overflow soon ends the loop.
+    // Cancelling first keeps the count exact for as long as a double can, and never overflows before the result does.
+    const auto steps = std::min(k, n - k);
+    double count = 1;
+    for (int step = 1; step <= steps && std::isfinite(count); ++step) {
+        const auto common = count < ExactIntegerLimit ? std::gcd(static_cast<std::int64_t>(count), step) : 1;
+        const auto divisor = static_cast<double>(common);
+        count = count / divisor * ((n - steps + step) / (step / divisor));
+    }
+    return count;
 }
 
 } // namespace Orvane::ExcelFormulas::Calculation

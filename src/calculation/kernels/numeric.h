@@ -23,7 +23,10 @@ std::optional<double> ReadNumericArgument(const CalculationResult& argument, Log
 /// The factorial of the number's whole part; infinite from 171 on.
 double Factorial(double number);
 
-/// A whole number has no negative zero, which would show as "-0".
+/// n over k for whole numbers with 0 <= k <= n: exact while a double holds it, infinite beyond, NaN as n - k is.
+double BinomialCoefficient(double n, double k);
+
+/// A spreadsheet has no negative zero, which ATAN2 would tell from zero.
 constexpr double WithoutNegativeZero(double number) {
     return number == 0 ? 0 : number;
 }

@@ -1,28 +1,24 @@
+#include "base/decimal_number.h"
 #include "base/narrowing.h"
 #include "calculation/kernels/families.h"
 #include "calculation/kernels/numeric.h"
 #include "platform/math_library.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Orvane::ExcelFormulas::Calculation {
 namespace {
 
-/// The whole number that the value equals to 15 significant digits, or else the value. 1.1 * 100 is a little above 110,
-/// and must not be rounded up to 111.
+/// The nearest whole number where the value lies within two units in the last place of it, or else the value. So the
+/// error of a product or quotient is undone (1.1 * 100 is a little above 110, and must not round up to 111), but a
+/// value that is truly not whole (2/3 * 1E15) keeps its fraction. From 1E15 on, no digit past the 15th is snapped.
 double SnapToWhole(double value) {
-    constexpr int SignificantDigits = 15;
     constexpr double FirstWithMoreDigits = 1e15;
-    if (!std::isless(std::fabs(value), FirstWithMoreDigits)) return value;
-
-    std::array<char, sizeof "-1.23456789012345e-308"> digits;
-    const auto written =
-        std::to_chars(digits.begin(), digits.end(), value, std::chars_format::scientific, SignificantDigits - 1);
-    double shortened = value;
-    std::from_chars(digits.data(), written.ptr, shortened);
-    return shortened == std::trunc(shortened) ? shortened : value;
+    const double whole = RoundHalfAway(value);
+    if (whole == 0 || whole == value || !std::isless(std::fabs(value), FirstWithMoreDigits)) return value;
+    const double nearer = std::nextafter(value, whole);
+    return nearer == whole || std::nextafter(nearer, whole) == whole ? whole : value;
 }
 
 double Up(double value) {
@@ -46,10 +42,31 @@ bool SignsDiffer(double x, double significance) {
     return (x < 0 && significance >= 0) || (x >= 0 && significance < 0);
 }
 
+/// The 15-digit decimal of the value, rounded half away from zero to so many places.
+double RoundToDigits(double x, double digits) {
+    if (!std::isfinite(x)) return x;
+    DecimalNumber number(x);
+    number.RoundToPlaces(TruncateToInt32(digits));
+    return number.ToDouble();
+}
+
 template <auto ToWhole>
 double ToDigits(double x, double digits) {
-    const auto scale = RaiseToPower(10, TruncateToInt32(digits));
-    return ToWhole(x * scale) / scale;
+    const auto places = TruncateToInt32(digits);
+    if (places >= 0) {
+        const auto scale = RaiseToPower(10, places);
+        const auto scaled = x * scale;
+        // Where the scaled value overflows, the value has no digits left to round.
+        return std::isfinite(scaled) ? ToWhole(scaled) / scale : x;
+    }
+
+    // Divided by the multiple, since the tiny scale of many places would underflow. A quotient that still underflows
+    // rounds to zero or to one multiple all the same.
+    const auto multiple = RaiseToPower(10, -static_cast<double>(places));
+    const auto scaled = x / multiple;
+    const auto whole =
+        ToWhole(scaled == 0 && x != 0 ? std::copysign(std::numeric_limits<double>::denorm_min(), x) : scaled);
+    return whole == 0 ? whole : whole * multiple;
 }
 
 template <auto ToWhole>
@@ -91,7 +108,7 @@ constexpr auto EcmaCeiling = BinaryKernel<UpToSignedMultiple>;
 constexpr auto Floor = BinaryKernel<ToMultiple<Down>>;
 constexpr auto IsoCeiling = BinaryKernel<UpToUnsignedMultiple, Logicals::Accepted, 1>;
 constexpr auto MRound = BinaryKernel<ToNearestMultiple>;
-constexpr auto Round = BinaryKernel<ToDigits<RoundHalfAway>>;
+constexpr auto Round = BinaryKernel<RoundToDigits>;
 constexpr auto RoundDown = BinaryKernel<ToDigits<TowardZero>>;
 constexpr auto RoundUp = BinaryKernel<ToDigits<AwayFromZero>>;
 constexpr auto Trunc = RoundDown;

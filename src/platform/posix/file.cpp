@@ -23,20 +23,21 @@ bool TransferAll(FileHandle file, std::span<Byte> bytes, Transfer transfer) {
 
 } // namespace
 
-std::optional<std::uint32_t> HostFile::Size() const {
+std::optional<std::uint64_t> HostFile::Size() const {
     struct stat status{};
-    if (fstat(DescriptorOfHandle(handle_), &status) != 0) return std::nullopt;
-    return static_cast<std::uint32_t>(status.st_size);
+    if (fstat(DescriptorOfHandle(handle_), &status) != 0 || status.st_size < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
 }
 
-std::optional<std::uint32_t> HostFile::Position() const {
+std::optional<std::uint64_t> HostFile::Position() const {
     const auto position = lseek(DescriptorOfHandle(handle_), 0, SEEK_CUR);
     if (position < 0) return std::nullopt;
-    return static_cast<std::uint32_t>(position);
+    return static_cast<std::uint64_t>(position);
 }
 
-bool HostFile::Seek(std::uint32_t position) const {
-    return lseek(DescriptorOfHandle(handle_), position, SEEK_SET) >= 0;
+bool HostFile::Seek(std::uint64_t position) const {
+    static_assert(sizeof(off_t) == sizeof position, "positions beyond 2 GB need a 64-bit off_t");
+    return lseek(DescriptorOfHandle(handle_), static_cast<off_t>(position), SEEK_SET) >= 0;
 }
 
 bool HostFile::Read(std::span<std::byte> bytes) const {

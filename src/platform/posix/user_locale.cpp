@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <wctype.h>
 
 #include <bit>
 #include <cerrno>
@@ -63,6 +64,11 @@ public:
         return locale_ ? Decode(nl_langinfo_l(item, locale_), nl_langinfo_l(CODESET, locale_)) : std::u16string();
     }
 
+    /// As the locale classes its characters.
+    bool IsPunctuationOrSpace(char16_t character) const {
+        return locale_ && (iswpunct_l(character, locale_) || iswspace_l(character, locale_));
+    }
+
     void ReadNames(nl_item item, std::span<std::u16string> names) const {
         for (auto& name : names) {
             // Some locales pad their names with blanks, to line them up in listings.
@@ -77,7 +83,7 @@ private:
 };
 
 /// The first character that a strftime pattern shows between the parts of a date.
-char16_t GetDateSeparator(std::u16string_view pattern) {
+char16_t FindDateSeparator(std::u16string_view pattern) {
     while (pattern.starts_with(u'%')) {
         const auto conversion = pattern.find_first_not_of(u"_-0^#123456789EO", 1);
         if (conversion == pattern.npos || pattern[conversion] == u'D') return u'/';
@@ -97,7 +103,10 @@ UserLocale ReadUserLocale() {
     time.ReadNames(DAY_1, locale.weekdays);
     time.ReadNames(ABMON_1, locale.abbreviatedMonths);
     time.ReadNames(MON_1, locale.months);
-    locale.dateSeparator = GetDateSeparator(time.Read(D_FMT));
+    // Some locales write words between the fields, such as the Japanese for year and month; a Windows user of those
+    // sees '/'.
+    if (const auto separator = FindDateSeparator(time.Read(D_FMT)); time.IsPunctuationOrSpace(separator))
+        locale.dateSeparator = separator;
 
     const LocaleCategory numeric(LC_NUMERIC_MASK, "LC_NUMERIC");
     if (const auto point = numeric.Read(RADIXCHAR); !point.empty()) locale.decimalPoint = point.front();

@@ -4,22 +4,23 @@
 
 namespace Orvane {
 
-std::optional<std::uint32_t> HostFile::Size() const {
-    const DWORD size = GetFileSize(handle_, nullptr);
-    if (size == INVALID_FILE_SIZE) return std::nullopt;
-    return size;
+std::optional<std::uint64_t> HostFile::Size() const {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(handle_, &size) || size.QuadPart < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-std::optional<std::uint32_t> HostFile::Position() const {
-    const DWORD position = SetFilePointer(handle_, 0, nullptr, FILE_CURRENT);
-    if (position == INVALID_SET_FILE_POINTER) return std::nullopt;
-    return position;
+std::optional<std::uint64_t> HostFile::Position() const {
+    LARGE_INTEGER position;
+    if (!SetFilePointerEx(handle_, LARGE_INTEGER{}, &position, FILE_CURRENT) || position.QuadPart < 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(position.QuadPart);
 }
 
-bool HostFile::Seek(std::uint32_t position) const {
-    // Without a high part, a position from 2 GB on would count as negative.
-    LONG high = 0;
-    return SetFilePointer(handle_, static_cast<LONG>(position), &high, FILE_BEGIN) != INVALID_SET_FILE_POINTER;
+bool HostFile::Seek(std::uint64_t position) const {
+    LARGE_INTEGER target;
+    target.QuadPart = static_cast<LONGLONG>(position);
+    return SetFilePointerEx(handle_, target, nullptr, FILE_BEGIN);
 }
 
 bool HostFile::Read(std::span<std::byte> bytes) const {

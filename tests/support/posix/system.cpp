@@ -1,5 +1,8 @@
 #include "support/system.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Orvane::Testing {
 namespace {
 
@@ -13,6 +16,22 @@ std::int32_t MeasureCarlito(void*, const OrvaneChar* face, std::int32_t height, 
 
 HANDLE TemporaryFile::Handle() const {
     return OrvaneFileHandle(fileno(file_));
+}
+
+std::int64_t TemporaryFile::Position() const {
+    return lseek(fileno(file_), 0, SEEK_CUR);
+}
+
+void TemporaryFile::Seek(std::int64_t position) const {
+    lseek(fileno(file_), position, SEEK_SET);
+}
+
+bool TemporaryFile::MakeHole(std::int64_t size) const {
+    constexpr std::int64_t BlockSize = 512;
+    // A file system without holes writes the zeros, and the file then takes as many blocks as it is long.
+    struct stat status{};
+    return ftruncate(fileno(file_), 0) == 0 && ftruncate(fileno(file_), size) == 0 &&
+           fstat(fileno(file_), &status) == 0 && status.st_blocks * BlockSize < size;
 }
 
 ReferenceDC::ReferenceDC() : context_(OrvaneCreateReferenceDC(MeasureCarlito, nullptr)) {}
