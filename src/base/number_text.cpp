@@ -36,8 +36,20 @@ std::size_t NumberLength(std::u16string_view text) {
     return end;
 }
 
+/// Up to this many digits a whole number is exact in a double, and needs no general conversion.
+constexpr std::size_t ExactDigits = 15;
+
 std::optional<double> ToDouble(std::u16string_view number, char* buffer) {
     if (number.starts_with(u'+')) number.remove_prefix(1);
+    if (const auto digits = number.substr(number.starts_with(u'-') ? 1 : 0);
+        digits.size() <= ExactDigits && std::ranges::all_of(digits, IsDigit)) {
+        std::int64_t whole = 0;
+        for (const char16_t digit : digits)
+            whole = whole * 10 + (digit - u'0');
+        // Negated as a double, so that -0 keeps its sign.
+        const auto value = static_cast<double>(whole);
+        return digits.size() < number.size() ? -value : value;
+    }
     const char* end = std::ranges::transform(number, buffer, [](char16_t unit) { return static_cast<char>(unit); }).out;
     double value = 0;
     if (std::from_chars(buffer, end, value).ec != std::errc{}) return std::nullopt;

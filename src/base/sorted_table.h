@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/golden_ratio_slot.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -33,15 +35,25 @@ public:
     /// The id of exactly this name, as an integer or an enumeration.
     template <typename Id = std::size_t>
     constexpr std::optional<Id> Find(std::u16string_view name) const {
-        for (auto slot = FirstSlot(name); slots_[slot] != FreeSlot; slot = NextSlot(slot)) {
-            if (Equal(name, Name(slots_[slot]))) return static_cast<Id>(slots_[slot]);
-        }
-        return std::nullopt;
+        return FindUnits<Id>(name);
+    }
+    /// The same for a name in UTF-8, which spares decoding it: the table's names are ASCII.
+    template <typename Id = std::size_t>
+    constexpr std::optional<Id> Find(std::string_view name) const {
+        return FindUnits<Id>(name);
     }
 
     constexpr const Row* FindRow(std::u16string_view name) const {
         const auto id = Find(name);
         return id ? &rows_[*id] : nullptr;
+    }
+
+    /// Whether every name is ASCII, as a lookup in UTF-8 needs.
+    consteval bool IsAscii() const {
+        for (std::size_t id = 0; id < Count; ++id) {
+            if (std::ranges::any_of(Name(id), [](char16_t unit) { return unit >= 0x80; })) return false;
+        }
+        return true;
     }
 
     /// The id of a name that is written in the code: a misspelt one does not compile.
@@ -61,6 +73,14 @@ public:
     static constexpr std::size_t size() { return Count; }
 
 private:
+    template <typename Id, typename Unit>
+    constexpr std::optional<Id> FindUnits(std::basic_string_view<Unit> name) const {
+        for (auto slot = FirstSlot(name); slots_[slot] != FreeSlot; slot = NextSlot(slot)) {
+            if (Equal(name, Name(slots_[slot]))) return static_cast<Id>(slots_[slot]);
+        }
+        return std::nullopt;
+    }
+
     static constexpr std::size_t SlotCount = std::bit_ceil(4 * Count);
     static constexpr std::uint16_t FreeSlot = 0xFFFF;
     static_assert(Count < FreeSlot);
@@ -73,19 +93,30 @@ private:
     }
 
     // The commonest names have one unit, which is not worth a call of memcmp; the URIs are.
-    static constexpr bool Equal(std::u16string_view left, std::u16string_view right) {
+    template <typename Unit>
+    static constexpr bool Equal(std::basic_string_view<Unit> left, std::u16string_view right) {
         if (left.size() != right.size()) return false;
-        return left.size() == 1 ? left[0] == right[0] : std::equal(left.begin(), left.end(), right.begin());
+        const auto same = [](Unit unit, char16_t tableUnit) { return Code(unit) == tableUnit; };
+        return left.size() == 1 ? same(left[0], right[0]) : std::equal(left.begin(), left.end(), right.begin(), same);
+    }
+
+    /// A byte of UTF-8 above 127 is never one of the table's units, and a unit of UTF-16 stands for itself.
+    template <typename Unit>
+    static constexpr std::uint32_t Code(Unit unit) {
+        if constexpr (std::is_same_v<Unit, char>)
+            return static_cast<unsigned char>(unit) < 0x80 ? static_cast<std::uint32_t>(unit) : 0x10000;
+        else
+            return unit;
     }
 
     // The length and the end units, since long names are URIs, which differ at their ends. The top bits of their
     // product with 2^64 over the golden ratio spread them over the slots.
-    static constexpr std::size_t FirstSlot(std::u16string_view name) {
-        constexpr std::uint64_t GoldenRatioFraction = 0x9E3779B97F4A7C15;
+    template <typename Unit>
+    static constexpr std::size_t FirstSlot(std::basic_string_view<Unit> name) {
         if (name.empty()) return 0;
-        const std::uint64_t key =
-            (std::uint64_t{name.size()} << 32) | (std::uint64_t{name.front()} << 16) | name.back();
-        return static_cast<std::size_t>(key * GoldenRatioFraction >> (64 - std::countr_zero(SlotCount)));
+        const std::uint64_t key = (std::uint64_t{name.size()} << 32) | (std::uint64_t{Code(name.front())} << 16) |
+                                  std::uint64_t{Code(name.back())};
+        return GoldenRatioSlot(key, std::countr_zero(SlotCount));
     }
 
     static constexpr std::size_t NextSlot(std::size_t slot) { return (slot + 1) % SlotCount; }

@@ -10,6 +10,7 @@
 #include "workbook/theme_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace Orvane {
@@ -30,6 +31,34 @@ constexpr auto RelationshipsContent = ContentType(u"application/vnd.openxmlforma
 constexpr auto SharedStringsContent =
     ContentType(u"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
 constexpr auto StylesContent = ContentType(u"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+
+void FailIfDamaged(PartError error) {
+    if (error != PartError::Ok)
+        Fail(error == PartError::NoByteArray ? FilterStatus::OutOfMemory : FilterStatus::ReadFailed);
+}
+
+/// Checks the rest of a part that the XML reader did not take.
+void ReadToTheEnd(PartReader& reader) {
+    std::array<std::byte, 16 << 10> buffer;
+    while (reader.Read(buffer) > 0) {
+    }
+    FailIfDamaged(reader.Error());
+}
+
+/// Hands a part to the XML reader as it is inflated.
+class PartSource final : public XmlSource {
+public:
+    explicit PartSource(PartReader& reader) : reader_(reader) {}
+
+    std::size_t Read(std::span<std::byte> buffer) override {
+        const auto size = reader_.Read(buffer);
+        if (size == 0) FailIfDamaged(reader_.Error());
+        return size;
+    }
+
+private:
+    PartReader& reader_;
+};
 
 } // namespace
 
@@ -180,12 +209,22 @@ bool WorkbookImport::ParseOptionalPart(std::u16string_view partName, SaxHandler&
     if (!part) part = FindPartFallback(package_, partName);
     if (!part) return false;
 
-    PartContent content;
-    if (const auto error = part->GetContent(content); error != PartError::Ok)
-        Fail(error == PartError::NoByteArray ? FilterStatus::OutOfMemory : FilterStatus::ReadFailed);
-    if (content.bytes.size() > contentLeft_) Fail(FilterStatus::OutOfMemory);
-    contentLeft_ -= content.bytes.size();
-    ReadXml(content.bytes, receiver);
+    PartReader reader;
+    FailIfDamaged(reader.Open(*part));
+    // A damaged part fails as such, whatever else went wrong while it was read.
+    if (reader.Size() > contentLeft_) {
+        ReadToTheEnd(reader);
+        Fail(FilterStatus::OutOfMemory);
+    }
+    contentLeft_ -= reader.Size();
+    PartSource source(reader);
+    try {
+        ReadXml(source, receiver);
+    } catch (...) {
+        ReadToTheEnd(reader);
+        throw;
+    }
+    ReadToTheEnd(reader);
     return true;
 }
 

@@ -61,6 +61,8 @@ void TextBlock::Clear() {
     cellRecords_.Clear();
     cellLayouts_.clear();
     cellData_.clear();
+    fontIndices_.Clear();
+    paragraphIndices_.Clear();
 }
 
 void TextBlock::AddRow(const RowNeighbourhood& rows) {
@@ -117,7 +119,7 @@ const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) 
 
 void TextBlock::AddRun(const QBLogFont& font, std::uint16_t fieldIndex) {
     runs_.push_back({
-        .fontIndex = AddFont(font),
+        .fontIndex = fontIndices_.Find(&font, [&] { return AddFont(font); }),
         .start = Position(),
         .baselineOffset = font.baselineOffset,
         .color = font.color,
@@ -128,11 +130,15 @@ void TextBlock::AddRun(const QBLogFont& font, std::uint16_t fieldIndex) {
 }
 
 void TextBlock::AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, std::uint16_t start) {
-    QBParagraph format = cell.format ? cell.format->paragraph : QBParagraph();
-    format.flags |= GetParagraphAlignment(cell);
-    if (firstFont.metrics.characterSet == CharacterSet::Arabic) format.flags |= QBParagraph::RightToLeft;
-    CompleteTabStops(format.tabStops);
-    paragraphRuns_.push_back({AddParagraphFormat(format), start, CheckedCast<std::uint16_t>(text_.size())});
+    const ParagraphKey key{cell.format, cell.valueType, firstFont.metrics.characterSet == CharacterSet::Arabic};
+    const auto formatIndex = paragraphIndices_.Find(key, [&] {
+        QBParagraph format = cell.format ? cell.format->paragraph : QBParagraph();
+        format.flags |= GetParagraphAlignment(cell);
+        if (key.rightToLeft) format.flags |= QBParagraph::RightToLeft;
+        CompleteTabStops(format.tabStops);
+        return AddParagraphFormat(format);
+    });
+    paragraphRuns_.push_back({formatIndex, start, CheckedCast<std::uint16_t>(text_.size())});
 }
 
 std::uint16_t TextBlock::AddField(std::u16string_view target) {

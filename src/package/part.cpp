@@ -1,7 +1,5 @@
 #include "package/part.h"
 
-#include "platform/large_pages.h"
-
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -22,19 +20,6 @@ bool IsSupported(const EntryDescription& entry) {
     return entry.method == CompressionMethod::Deflated && entry.versionNeeded == Version20;
 }
 
-PartError InflateAll(std::span<const std::byte> input, std::span<std::byte> output) {
-    z_stream stream{};
-    if (const int result = inflateInit2(&stream, -MAX_WBITS); result != Z_OK)
-        return result == Z_MEM_ERROR ? PartError::NoByteArray : PartError::DecompressorInitFailed;
-    const std::unique_ptr<z_stream, decltype(&inflateEnd)> owner(&stream, inflateEnd);
-
-    stream.next_in = reinterpret_cast<const Bytef*>(input.data());
-    stream.avail_in = static_cast<uInt>(input.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = static_cast<uInt>(output.size());
-    return inflate(&stream, Z_FINISH) == Z_STREAM_END ? PartError::Ok : PartError::DecompressionFailed;
-}
-
 } // namespace
 
 std::optional<Part> Part::ReadHeaders(ByteReader package, const CentralFileHeader& central) {
@@ -53,35 +38,96 @@ std::optional<Part> Part::ReadHeaders(ByteReader package, const CentralFileHeade
     return part;
 }
 
-PartError Part::GetContent(PartContent& content) const {
-    if (!IsSupported(central_)) return PartError::UnsupportedMethod;
-    const auto error = central_.method == CompressionMethod::Deflated ? Inflate(content) : Locate(content);
-    if (error != PartError::Ok) return error;
+struct PartReader::Stream : z_stream {};
 
-    const auto covered = ByteReader(content.bytes).BytesAt(0, checked_.uncompressedSize);
-    if (!covered || crc32_z(0, reinterpret_cast<const Bytef*>(covered->data()), covered->size()) != checked_.crc)
-        return PartError::CrcMismatch;
+void PartReader::EndStream::operator()(Stream* stream) const {
+    inflateEnd(stream);
+    delete stream;
+}
+
+PartError PartReader::Open(const Part& part) {
+    const auto& entry = part.central_;
+    if (!IsSupported(entry)) return error_ = PartError::UnsupportedMethod;
+    size_ = left_ = entry.uncompressedSize;
+    checkedLeft_ = part.checked_.uncompressedSize;
+    expectedCrc_ = part.checked_.crc;
+
+    if (entry.method == CompressionMethod::Stored) {
+        const auto data = part.package_.BytesAt(part.dataOffset_, size_);
+        if (!data || entry.uncompressedSize > entry.compressedSize) return error_ = PartError::DecompressionFailed;
+        data_ = *data;
+        return PartError::Ok;
+    }
+
+    const auto data = part.package_.BytesAt(part.dataOffset_, entry.compressedSize);
+    if (!data || size_ > data->size() * HighestDeflateRatio) return error_ = PartError::DecompressionFailed;
+    stream_.reset(new Stream{});
+    if (const int result = inflateInit2(stream_.get(), -MAX_WBITS); result != Z_OK)
+        return error_ = result == Z_MEM_ERROR ? PartError::NoByteArray : PartError::DecompressorInitFailed;
+    stream_->next_in = reinterpret_cast<const Bytef*>(data->data());
+    stream_->avail_in = static_cast<uInt>(data->size());
     return PartError::Ok;
 }
 
-PartError Part::Inflate(PartContent& content) const {
-    const std::size_t size = central_.uncompressedSize;
-    const auto data = package_.BytesAt(dataOffset_, central_.compressedSize);
-    if (!data || size > data->size() * HighestDeflateRatio) return PartError::DecompressionFailed;
+std::size_t PartReader::Read(std::span<std::byte> buffer) {
+    buffer = buffer.first(std::min<std::uint64_t>(buffer.size(), left_));
+    if (error_ != PartError::Ok) return 0;
+    if (buffer.empty()) {
+        Finish();
+        return 0;
+    }
 
-    // Zeroed, since a stream may end early; the CRC-32 then decides.
-    content.inflated.reset(static_cast<std::byte*>(std::calloc(std::max<std::size_t>(size, 1), 1)));
-    if (!content.inflated) return PartError::NoByteArray;
-    PreferLargePages(content.inflated.get(), size);
-    content.bytes = {content.inflated.get(), size};
-    return InflateAll(*data, {content.inflated.get(), size});
+    std::size_t size = 0;
+    if (!stream_) {
+        const auto piece = data_.first(buffer.size());
+        std::ranges::copy(piece, buffer.begin());
+        size = piece.size();
+        data_ = data_.subspan(size);
+    } else {
+        size = Inflate(buffer);
+        if (error_ != PartError::Ok) return 0;
+    }
+
+    const auto checked = std::min<std::uint64_t>(size, checkedLeft_);
+    crc_ = static_cast<std::uint32_t>(crc32_z(crc_, reinterpret_cast<const Bytef*>(buffer.data()), checked));
+    checkedLeft_ -= checked;
+    left_ -= size;
+    return size;
 }
 
-PartError Part::Locate(PartContent& content) const {
-    const auto data = package_.BytesAt(dataOffset_, central_.uncompressedSize);
-    if (!data || central_.uncompressedSize > central_.compressedSize) return PartError::DecompressionFailed;
-    content.bytes = *data;
-    return PartError::Ok;
+std::size_t PartReader::Inflate(std::span<std::byte> buffer) {
+    if (!streamEnded_) {
+        stream_->next_out = reinterpret_cast<Bytef*>(buffer.data());
+        stream_->avail_out = static_cast<uInt>(buffer.size());
+        // A call may only take input, and 0 bytes would end the document.
+        while (stream_->avail_out == buffer.size() && !streamEnded_) {
+            switch (inflate(stream_.get(), Z_NO_FLUSH)) {
+            case Z_OK: break;
+            case Z_STREAM_END: streamEnded_ = true; break;
+            case Z_MEM_ERROR: error_ = PartError::NoByteArray; return 0;
+            default: error_ = PartError::DecompressionFailed; return 0;
+            }
+        }
+        if (stream_->avail_out < buffer.size()) return buffer.size() - stream_->avail_out;
+    }
+    std::ranges::fill(buffer, std::byte{});
+    return buffer.size();
+}
+
+void PartReader::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    // The stream must end where the promised bytes do.
+    if (stream_ && !streamEnded_) {
+        Bytef none = 0;
+        stream_->next_out = &none;
+        stream_->avail_out = 0;
+        if (inflate(stream_.get(), Z_FINISH) != Z_STREAM_END) {
+            error_ = PartError::DecompressionFailed;
+            return;
+        }
+    }
+    if (checkedLeft_ > 0 || crc_ != expectedCrc_) error_ = PartError::CrcMismatch;
 }
 
 } // namespace Orvane

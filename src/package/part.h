@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/byte_reader.h"
+#include "base/non_copyable.h"
 #include "package/zip_records.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,16 +26,6 @@ enum class PartError : std::uint8_t {
     DecompressorInitFailed,
 };
 
-/// The uncompressed bytes of a part. Those of a stored part stay in the package.
-struct PartContent {
-    struct Free {
-        void operator()(std::byte* memory) const { std::free(memory); }
-    };
-
-    std::span<const std::byte> bytes;
-    std::unique_ptr<std::byte, Free> inflated;
-};
-
 /// One entry of a ZIP package. It points into the package's bytes.
 class Part {
 public:
@@ -45,12 +35,8 @@ public:
     /// As the local header has it.
     std::string_view GetName() const { return name_; }
 
-    /// Inflates the entry if need be, and checks its CRC-32.
-    PartError GetContent(PartContent& content) const;
-
 private:
-    PartError Inflate(PartContent& content) const;
-    PartError Locate(PartContent& content) const;
+    friend class PartReader;
 
     ByteReader package_;
     std::string_view name_;
@@ -58,6 +44,44 @@ private:
     EntryDescription central_{};
     /// Whichever header holds the CRC-32 and the number of bytes under it.
     EntryDescription checked_{};
+};
+
+/// Gives the uncompressed bytes of a part piece by piece, so that a part of any size needs little memory, and checks
+/// its CRC-32 once it has given them all.
+class PartReader : NonCopyable {
+public:
+    /// An error that shows before the first byte.
+    PartError Open(const Part& part);
+
+    /// The bytes that the directory promises; a stream that ends early is padded with zeros, which the CRC-32 judges.
+    std::uint64_t Size() const { return size_; }
+
+    /// Fills the start of `buffer` with the next bytes and returns how many; 0 at the end and after an error.
+    std::size_t Read(std::span<std::byte> buffer);
+
+    /// Ok once all bytes were read and the CRC-32 holds, and until an error.
+    PartError Error() const { return error_; }
+
+private:
+    std::size_t Inflate(std::span<std::byte> buffer);
+    void Finish();
+
+    /// The inflate stream, which only a deflated part has.
+    struct Stream;
+    struct EndStream {
+        void operator()(Stream* stream) const;
+    };
+    std::unique_ptr<Stream, EndStream> stream_;
+    std::span<const std::byte> data_;
+    std::uint64_t size_ = 0;
+    std::uint64_t left_ = 0;
+    /// The bytes under the CRC-32, and those of them still to come.
+    std::uint64_t checkedLeft_ = 0;
+    std::uint32_t expectedCrc_ = 0;
+    std::uint32_t crc_ = 0;
+    bool streamEnded_ = false;
+    bool finished_ = false;
+    PartError error_ = PartError::Ok;
 };
 
 } // namespace Orvane

@@ -19,6 +19,7 @@ private:
     void EndElement(LocalNameId name, NamespaceId namespaceId) override;
     void StartOuterElement(const DOM::Element& element) override;
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
+    bool IsTextElement(LocalNameId name) const override { return name == LocalName(u"t"); }
 
     std::vector<StringItem>& strings_;
     TextStore& texts_;

@@ -1,10 +1,12 @@
 #include "workbook/text_store.h"
 
+#include "base/golden_ratio_slot.h"
 #include "base/narrowing.h"
 #include "base/text.h"
 #include "workbook/font_parser.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Orvane::Import {
 namespace {
@@ -14,12 +16,30 @@ constexpr char16_t LineBreak = 11;
 /// The host gives this unit, and 0, meanings of its own.
 constexpr char16_t HighestDroppedUnit = 1;
 
+constexpr std::size_t RecentTextSlots = 1024;
+static_assert(std::has_single_bit(RecentTextSlots));
+
+/// By the length and a few units, which tell most values apart.
+std::size_t RecentTextSlot(std::u16string_view text) {
+    if (text.empty()) return 0;
+    const std::uint64_t key = (std::uint64_t{text.size()} << 48) | (std::uint64_t{text.front()} << 32) |
+                              (std::uint64_t{text[text.size() / 2]} << 16) | text.back();
+    return GoldenRatioSlot(key, std::countr_zero(RecentTextSlots));
+}
+
 } // namespace
 
 StringItem TextStore::FromText(std::u16string_view text) {
-    text = KeepDisplayText(text);
-    if (text.empty()) return {};
-    return {{&arena_.Make<RichTextRun>(RichTextRun{text, nullptr}), 1}, text.size()};
+    // A display text stays the same when it is made again, so a text equal to one is that one's.
+    if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
+    auto& recent = recentTexts_[RecentTextSlot(text)];
+    if (!recent.text.empty() && recent.text == text) return recent.item;
+
+    const auto kept = KeepDisplayText(text);
+    if (kept.empty()) return {};
+    const StringItem item{{&arena_.Make<RichTextRun>(RichTextRun{kept, nullptr}), 1}, kept.size()};
+    recent = {kept, item};
+    return item;
 }
 
 StringItem TextStore::FromElement(const DOM::Element& element, const ThemeColorList& themeColors) {

@@ -53,6 +53,13 @@ public:
     std::u16string_view Keep(std::u16string_view text);
 
 private:
+    /// A text that FromText gave lately, in a slot chosen by its units. Most values of a sheet repeat one of a few
+    /// texts, and then take no memory of their own. A collision only costs a copy, so no file can make it slow.
+    struct RecentText {
+        std::u16string_view text;
+        StringItem item;
+    };
+
     char16_t* Allocate(std::size_t length);
     std::u16string_view KeepDisplayText(std::u16string_view text);
 
@@ -61,6 +68,8 @@ private:
     InternTable<std::u16string_view, ByUnits> strings_;
     std::vector<RichTextRun> runs_;
     std::u16string textBuffer_;
+    /// Made on first use, since an import keeps the store on the host's stack.
+    std::vector<RecentText> recentTexts_;
 };
 
 } // namespace Orvane::Import

@@ -17,12 +17,6 @@ RowInfo ReadRowAttributes(const DOM::Element& element) {
             .height = RoundToInt32(ParseDouble(text(AttributeName(u"ht"))).value_or(0) * TwipsPerPoint)};
 }
 
-struct CellAttributes {
-    CellPosition position = NoCellPosition;
-    std::int32_t styleIndex = 0;
-    CellType valueType = CellType::Number;
-};
-
 CellAttributes ReadCellAttributes(const DOM::Element& element) {
     CellAttributes cell;
     for (const auto& [name, namespaceId, value] : element.GetAttributes(SpreadsheetML)) {
@@ -36,12 +30,6 @@ CellAttributes ReadCellAttributes(const DOM::Element& element) {
     return cell;
 }
 
-struct FormulaAttributes {
-    FormulaType type;
-    std::optional<CellRange> range;
-    std::optional<std::uint32_t> sharedIndex;
-};
-
 FormulaAttributes ReadFormulaAttributes(const DOM::Element& element) {
     const auto text = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
     return {.type = FindFormulaType(text(AttributeName(u"t"))).value_or(FormulaType::Normal),
@@ -49,19 +37,118 @@ FormulaAttributes ReadFormulaAttributes(const DOM::Element& element) {
             .sharedIndex = ParseUInt(text(AttributeName(u"si")))};
 }
 
+/// The children of a row that a section reads when the row turns out to be one.
+bool IsSectionItem(LocalNameId name) {
+    return name == LocalName(u"col") || name == LocalName(u"mergeCell") || name == LocalName(u"hyperlink");
+}
+
 } // namespace
 
 void WorksheetParser::StartElement(const DOM::Element& element) {
     if (phoneticRuns_.Start(inInlineString_ && IsPhoneticRun(element))) return;
-    if (element.name == LocalName(u"is") && IsInFragment() && SpreadsheetML.Has(element.namespaceId))
-        inInlineString_ = true;
-    DomFragmentParser::StartElement(element);
+    const bool inSchema = SpreadsheetML.Has(element.namespaceId);
+    if (element.name == LocalName(u"is") && (rowDepth_ > 0 || IsInFragment()) && inSchema) inInlineString_ = true;
+    if (rowDepth_ == 0)
+        DomFragmentParser::StartElement(element);
+    else if (inSchema)
+        StartInRow(element);
 }
 
 void WorksheetParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
     if (phoneticRuns_.End()) return;
-    if (name == LocalName(u"is") && SpreadsheetML.Has(namespaceId)) inInlineString_ = false;
-    DomFragmentParser::EndElement(name, namespaceId);
+    const bool inSchema = SpreadsheetML.Has(namespaceId);
+    if (name == LocalName(u"is") && inSchema) inInlineString_ = false;
+    if (rowDepth_ == 0)
+        DomFragmentParser::EndElement(name, namespaceId);
+    else if (inSchema)
+        EndInRow(name);
+}
+
+void WorksheetParser::Text(std::u16string_view text) {
+    if (rowDepth_ == 0) return DomFragmentParser::Text(text);
+    if (inlineStrings_.Current()) return inlineStrings_.AppendText(text);
+    rowTexts_ += text;
+    cellChildren_.back().textEnd = rowTexts_.size();
+}
+
+bool WorksheetParser::TakesText() const {
+    if (rowDepth_ == 0) return DomFragmentParser::TakesText();
+    if (inlineStrings_.Current()) return openStringTexts_ > 0;
+    return inCellChild_ && cellChildren_.back().kind != CellChildKind::InlineString;
+}
+
+void WorksheetParser::OpenRow(const DOM::Element& row) {
+    rowDepth_ = 1;
+    rowInfo_ = ReadRowAttributes(row);
+    rowCells_.clear();
+    cellChildren_.clear();
+    rowTexts_.clear();
+    inlineStrings_.Clear();
+    rowAsSection_.Clear();
+    rowAsSection_.AppendChild(row);
+    inCell_ = inCellChild_ = false;
+}
+
+void WorksheetParser::StartInRow(const DOM::Element& element) {
+    ++rowDepth_;
+    if (inlineStrings_.Current()) {
+        inlineStrings_.AppendChild(element);
+        if (element.name == LocalName(u"t")) ++openStringTexts_;
+    } else if (rowDepth_ == 2 && element.name == LocalName(u"c")) {
+        rowCells_.push_back({ReadCellAttributes(element), cellChildren_.size(), cellChildren_.size()});
+        inCell_ = true;
+    } else if (rowDepth_ == 2 && IsSectionItem(element.name)) {
+        rowAsSection_.AppendChild(element);
+        rowAsSection_.EndElement();
+    } else if (rowDepth_ == 3 && inCell_) {
+        StartCellChild(element);
+    }
+}
+
+void WorksheetParser::StartCellChild(const DOM::Element& element) {
+    const auto textStart = rowTexts_.size();
+    switch (element.name) {
+    case LocalName(u"v"):
+        AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = textStart});
+        break;
+    case LocalName(u"f"):
+        AddCellChild({.kind = CellChildKind::Formula,
+                      .textStart = textStart,
+                      .textEnd = textStart,
+                      .formula = ReadFormulaAttributes(element)});
+        break;
+    case LocalName(u"is"):
+        inlineStrings_.AppendChild(element);
+        openStringTexts_ = 0;
+        AddCellChild({.kind = CellChildKind::InlineString, .inlineString = inlineStrings_.Current()});
+        break;
+    default: break;
+    }
+}
+
+void WorksheetParser::AddCellChild(const CellChild& child) {
+    cellChildren_.push_back(child);
+    rowCells_.back().endChild = cellChildren_.size();
+    inCellChild_ = true;
+}
+
+void WorksheetParser::EndInRow(LocalNameId name) {
+    // As for a fragment, the first end tag of a fragment root's name ends the row, and its name says what it was.
+    if (IsFragmentRoot(name)) {
+        rowDepth_ = 0;
+        if (name == LocalName(u"row"))
+            ProcessKeptRow();
+        else
+            ProcessFragment(name, *rowAsSection_.Root());
+        return;
+    }
+    if (inlineStrings_.Current()) {
+        if (name == LocalName(u"t")) --openStringTexts_;
+        inlineStrings_.EndElement();
+    }
+    if (rowDepth_ == 3) inCellChild_ = false;
+    if (rowDepth_ == 2) inCell_ = false;
+    --rowDepth_;
 }
 
 void WorksheetParser::StartOuterElement(const DOM::Element& element) {
@@ -71,7 +158,7 @@ void WorksheetParser::StartOuterElement(const DOM::Element& element) {
         break;
     case WorksheetParserState::Worksheet: StartWorksheetChild(element); break;
     case WorksheetParserState::SheetData:
-        if (element.name == LocalName(u"row")) BeginFragment(element);
+        if (element.name == LocalName(u"row")) OpenRow(element);
         break;
     case WorksheetParserState::Done: break;
     }
@@ -100,6 +187,10 @@ void WorksheetParser::EndOuterElement(LocalNameId name) {
 bool WorksheetParser::IsFragmentRoot(LocalNameId name) const {
     return name == LocalName(u"row") || name == LocalName(u"cols") || name == LocalName(u"mergeCells") ||
            name == LocalName(u"hyperlinks");
+}
+
+bool WorksheetParser::IsTextElement(LocalNameId name) const {
+    return name == LocalName(u"v") || name == LocalName(u"f") || name == LocalName(u"t");
 }
 
 void WorksheetParser::ProcessFragment(LocalNameId name, const DOM::Element& root) {
@@ -135,16 +226,47 @@ void WorksheetParser::ProcessHyperlinks(const DOM::Element& hyperlinks) {
 }
 
 void WorksheetParser::ProcessRow(const DOM::Element& row) {
-    model_.BeginRow(ReadRowAttributes(row));
-    for (const auto& cell : row.GetChildElementsByName(LocalName(u"c")))
+    rowInfo_ = ReadRowAttributes(row);
+    rowCells_.clear();
+    cellChildren_.clear();
+    rowTexts_.clear();
+    for (const auto& cell : row.GetChildElementsByName(LocalName(u"c"))) {
+        rowCells_.push_back({ReadCellAttributes(cell), cellChildren_.size(), cellChildren_.size()});
+        for (const auto& child : cell.GetChildElements()) {
+            const auto textStart = rowTexts_.size();
+            switch (child.name) {
+            case LocalName(u"v"):
+                rowTexts_ += child.GetTextContent(contentBuffer_);
+                AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = rowTexts_.size()});
+                break;
+            case LocalName(u"f"):
+                rowTexts_ += child.GetTextContent(contentBuffer_);
+                AddCellChild({.kind = CellChildKind::Formula,
+                              .textStart = textStart,
+                              .textEnd = rowTexts_.size(),
+                              .formula = ReadFormulaAttributes(child)});
+                break;
+            case LocalName(u"is"): AddCellChild({.kind = CellChildKind::InlineString, .inlineString = &child}); break;
+            default: break;
+            }
+        }
+    }
+    ProcessKeptRow();
+}
+
+void WorksheetParser::ProcessKeptRow() {
+    model_.BeginRow(rowInfo_);
+    for (const auto& cell : rowCells_)
         ProcessCell(cell);
 }
 
-void WorksheetParser::ProcessCell(const DOM::Element& element) {
-    const auto [position, styleIndex, type] = ReadCellAttributes(element);
+void WorksheetParser::ProcessCell(const RowCell& rowCell) {
+    const auto [position, styleIndex, type] = rowCell.attributes;
     const auto* const format = ElementAt(resources_.cellXfs, styleIndex);
     const auto* const numberFormat = format ? format->numberFormat.parsed : nullptr;
-    ProcessCellChildren(element, {type, numberFormat, model_.BeginCell(position, format, type)});
+    const CellContext context{type, numberFormat, model_.BeginCell(position, format, type)};
+    for (std::size_t child = rowCell.firstChild; child < rowCell.endChild; ++child)
+        ProcessCellChild(cellChildren_[child], context);
 
     // The host would read the text of a date as a number.
     auto& cell = model_.CurrentCell();
@@ -152,20 +274,19 @@ void WorksheetParser::ProcessCell(const DOM::Element& element) {
         cell.valueType = CellType::SharedString;
 }
 
-void WorksheetParser::ProcessCellChildren(const DOM::Element& element, const CellContext& cell) {
-    for (const auto& child : element.GetChildElements()) {
-        switch (child.name) {
-        case LocalName(u"v"): ProcessValue(child.GetTextContent(contentBuffer_), cell); break;
-        case LocalName(u"f"): ProcessFormula(child, cell); break;
-        case LocalName(u"is"): ProcessInlineString(child, cell); break;
-        default: break;
-        }
+void WorksheetParser::ProcessCellChild(const CellChild& child, const CellContext& cell) {
+    const auto text = std::u16string_view(rowTexts_).substr(child.textStart, child.textEnd - child.textStart);
+    switch (child.kind) {
+    case CellChildKind::Value: return ProcessValue(text, cell);
+    case CellChildKind::Formula: return ProcessFormula(child.formula, text, cell);
+    case CellChildKind::InlineString: return ProcessInlineString(*child.inlineString, cell);
     }
 }
 
-void WorksheetParser::ProcessFormula(const DOM::Element& element, const CellContext& cell) {
-    const auto [type, range, sharedIndex] = ReadFormulaAttributes(element);
-    if (const auto text = element.GetTextContent(contentBuffer_); !text.empty()) {
+void WorksheetParser::ProcessFormula(const FormulaAttributes& attributes, std::u16string_view text,
+                                     const CellContext& cell) {
+    const auto [type, range, sharedIndex] = attributes;
+    if (!text.empty()) {
         const auto formula = ConvertFormula(text, cell.position);
         sharedFormulas_.Add(formula, sharedIndex, range);
         if (formula != StringId::None) model_.SetFormula(formula);

@@ -29,6 +29,18 @@ namespace Parsers {
 
 enum class WorksheetParserState : std::uint8_t { Start, Worksheet, SheetData, Done };
 
+struct CellAttributes {
+    CellPosition position = NoCellPosition;
+    std::int32_t styleIndex = 0;
+    CellType valueType = CellType::Number;
+};
+
+struct FormulaAttributes {
+    FormulaType type = FormulaType::Normal;
+    std::optional<CellRange> range;
+    std::optional<std::uint32_t> sharedIndex;
+};
+
 /// Reads a worksheet part into a model, which then points into the resources and the sheet's relationships.
 class WorksheetParser final : public DomFragmentParser {
 public:
@@ -44,21 +56,53 @@ private:
         CellPosition position;
     };
 
+    // A row is kept as it is read and becomes model cells at the end tag that ends it: until then, a tag inside it can
+    // still turn it into a section of columns, merged ranges or hyperlinks, as in any fragment.
+
+    enum class CellChildKind : std::uint8_t { Value, Formula, InlineString };
+
+    struct CellChild {
+        CellChildKind kind;
+        /// Of a value or a formula: where its text lies in rowTexts_.
+        std::size_t textStart = 0;
+        std::size_t textEnd = 0;
+        FormulaAttributes formula{};
+        const DOM::Element* inlineString = nullptr;
+    };
+
+    struct RowCell {
+        CellAttributes attributes;
+        /// Its children in cellChildren_.
+        std::size_t firstChild;
+        std::size_t endChild;
+    };
+
     void StartElement(const DOM::Element& element) override;
     void EndElement(LocalNameId name, NamespaceId namespaceId) override;
+    void Text(std::u16string_view text) override;
+    bool TakesText() const override;
     void StartOuterElement(const DOM::Element& element) override;
     void StartWorksheetChild(const DOM::Element& element);
     void EndOuterElement(LocalNameId name) override;
     bool IsFragmentRoot(LocalNameId name) const override;
+    bool IsTextElement(LocalNameId name) const override;
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
+
+    void OpenRow(const DOM::Element& row);
+    void StartInRow(const DOM::Element& element);
+    void StartCellChild(const DOM::Element& element);
+    void EndInRow(LocalNameId name);
+    void AddCellChild(const CellChild& child);
 
     void ProcessCols(const DOM::Element& cols);
     void ProcessMergeCells(const DOM::Element& mergeCells);
     void ProcessHyperlinks(const DOM::Element& hyperlinks);
+    /// A row that a fragment holds; it is read as a row that was kept.
     void ProcessRow(const DOM::Element& row);
-    void ProcessCell(const DOM::Element& element);
-    void ProcessCellChildren(const DOM::Element& element, const CellContext& cell);
-    void ProcessFormula(const DOM::Element& element, const CellContext& cell);
+    void ProcessKeptRow();
+    void ProcessCell(const RowCell& cell);
+    void ProcessCellChild(const CellChild& child, const CellContext& cell);
+    void ProcessFormula(const FormulaAttributes& attributes, std::u16string_view text, const CellContext& cell);
     StringId ConvertFormula(std::u16string_view text, CellPosition base);
     void ProcessInlineString(const DOM::Element& element, const CellContext& cell);
     void ProcessValue(std::u16string_view text, const CellContext& cell);
@@ -82,6 +126,21 @@ private:
     std::u16string contentBuffer_;
     std::u16string formatted_;
     ExpansionBudget formattingBudget_;
+
+    /// The open row's elements in the schema, itself included; 0 outside rows.
+    std::size_t rowDepth_ = 0;
+    RowInfo rowInfo_;
+    std::vector<RowCell> rowCells_;
+    std::vector<CellChild> cellChildren_;
+    std::u16string rowTexts_;
+    /// Whether the row's open child is a c element, and whether that has a child open that it reads.
+    bool inCell_ = false;
+    bool inCellChild_ = false;
+    /// The trees of the row's inline strings, and the t elements open in the current one.
+    DOM::Fragment inlineStrings_;
+    std::size_t openStringTexts_ = 0;
+    /// The row with those of its children that a section would read.
+    DOM::Fragment rowAsSection_;
 };
 
 } // namespace Parsers

@@ -119,6 +119,7 @@ public:
 
     /// Null between trees.
     const Element* Root() const { return root_; }
+    const Element* Current() const { return current_; }
 
 private:
     void PushChild(Node& child);

@@ -4,9 +4,9 @@ namespace Orvane::Import::Parsers {
 
 void DomFragmentParser::StartElement(const DOM::Element& element) {
     if (!schema_.Has(element.namespaceId)) return;
-    if (IsInFragment() && RestartsFragment(element)) fragment_.Clear();
+    if (IsInFragment() && RestartsFragment(element)) ClearFragment();
     if (IsInFragment())
-        fragment_.AppendChild(element);
+        AppendToFragment(element);
     else
         StartOuterElement(element);
 }
@@ -17,14 +17,25 @@ void DomFragmentParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
         EndOuterElement(name);
     } else if (IsFragmentRoot(name)) {
         ProcessFragment(name, *fragment_.Root());
-        fragment_.Clear();
+        ClearFragment();
     } else {
+        if (IsTextElement(fragment_.Current()->name)) --openTextElements_;
         fragment_.EndElement();
     }
 }
 
+void DomFragmentParser::AppendToFragment(const DOM::Element& element) {
+    fragment_.AppendChild(element);
+    if (IsTextElement(element.name)) ++openTextElements_;
+}
+
+void DomFragmentParser::ClearFragment() {
+    fragment_.Clear();
+    openTextElements_ = 0;
+}
+
 void DomFragmentParser::Text(std::u16string_view text) {
-    if (IsInFragment()) fragment_.AppendText(text);
+    fragment_.AppendText(text);
 }
 
 } // namespace Orvane::Import::Parsers

@@ -21,7 +21,7 @@ protected:
     virtual void EndOuterElement(LocalNameId /*name*/) {}
 
     /// Collects everything up to the next end tag whose name is that of a fragment root.
-    void BeginFragment(const DOM::Element& root) { fragment_.AppendChild(root); }
+    void BeginFragment(const DOM::Element& root) { AppendToFragment(root); }
     bool IsInFragment() const { return fragment_.Root() != nullptr; }
 
     /// Whether a start tag inside the open fragment drops it, to be handled as a tag outside fragments.
@@ -31,11 +31,20 @@ protected:
     /// `name` is that of the end tag. It is not the root's if the root has an unexpected descendant.
     virtual void ProcessFragment(LocalNameId name, const DOM::Element& root) = 0;
 
+    /// Whether the parser reads the text below elements of that name. Other text in fragments is not kept.
+    virtual bool IsTextElement(LocalNameId /*name*/) const { return false; }
+
+    void Text(std::u16string_view text) override;
+    bool TakesText() const override { return openTextElements_ > 0; }
+
 private:
-    void Text(std::u16string_view text) final;
+    void AppendToFragment(const DOM::Element& element);
+    void ClearFragment();
 
     Schema schema_;
     DOM::Fragment fragment_;
+    /// Those of the open fragment's elements that are now open.
+    std::size_t openTextElements_ = 0;
 };
 
 } // namespace Orvane::Import::Parsers

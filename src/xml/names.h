@@ -124,6 +124,10 @@ constexpr std::optional<LocalNameId> FindLocalName(std::u16string_view name) {
     return XmlLocalNameTable.Find<LocalNameId>(name);
 }
 
+constexpr std::optional<LocalNameId> FindLocalName(std::string_view utf8) {
+    return XmlLocalNameTable.Find<LocalNameId>(utf8);
+}
+
 /// A position in XmlAttributeNameTable.
 enum class AttributeNameId : std::uint16_t {};
 
@@ -134,5 +138,11 @@ consteval AttributeNameId AttributeName(std::u16string_view name) {
 constexpr std::optional<AttributeNameId> FindAttributeName(std::u16string_view name) {
     return XmlAttributeNameTable.Find<AttributeNameId>(name);
 }
+
+constexpr std::optional<AttributeNameId> FindAttributeName(std::string_view utf8) {
+    return XmlAttributeNameTable.Find<AttributeNameId>(utf8);
+}
+
+static_assert(XmlLocalNameTable.IsAscii() && XmlAttributeNameTable.IsAscii());
 
 } // namespace Orvane

@@ -168,6 +168,12 @@ constexpr std::optional<NamespaceId> FindNamespace(std::u16string_view name) {
     return XmlNamespaceTable.Find<NamespaceId>(name);
 }
 
+constexpr std::optional<NamespaceId> FindNamespace(std::string_view utf8) {
+    return XmlNamespaceTable.Find<NamespaceId>(utf8);
+}
+
+static_assert(XmlNamespaceTable.IsAscii());
+
 /// The two ids of a name that strict and transitional packages spell differently.
 template <typename Id>
 struct Spellings {

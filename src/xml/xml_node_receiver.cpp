@@ -3,16 +3,32 @@
 #include "base/status.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Orvane::Import::Parsers {
+namespace {
 
-void XmlNodeReceiver::OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName,
-                                     SAXAttrList attributes) {
+/// The texts of an import share the 32-bit sizes of the output block.
+constexpr std::size_t LongestText = std::numeric_limits<std::uint32_t>::max() / sizeof(char16_t);
+
+} // namespace
+
+void XmlNodeReceiver::OnCharacters(SaxText text) {
+    if (!TakesText()) return;
+    const auto length = pendingText_.size();
+    if (text.size() > LongestText - length) Fail(FilterStatus::OutOfMemory);
+    pendingText_.resize(length + text.size());
+    pendingText_.resize(length + DecodeSaxText(text, pendingText_.data() + length));
+}
+
+void XmlNodeReceiver::OnStartElement(SaxText namespaceUri, SaxText localName, SAXAttrList attributes) {
     if (depth_ == DeepestNesting) Fail(FilterStatus::Failed);
     FlushText();
 
     OpenElement element;
     attributes_.clear();
+    values_.Reset();
     if (const auto name = FindLocalName(localName)) {
         element = {*name, ElementNamespace(namespaceUri)};
         for (const auto& attribute : attributes) {
@@ -20,20 +36,26 @@ void XmlNodeReceiver::OnStartElement(std::u16string_view namespaceUri, std::u16s
             if (!attributeName) continue;
             const auto ownNamespace =
                 attribute.namespaceUri.empty() ? std::nullopt : FindNamespace(attribute.namespaceUri);
-            attributes_.push_back({*attributeName, ownNamespace.value_or(element.namespaceId), attribute.value});
+            attributes_.push_back(
+                {*attributeName, ownNamespace.value_or(element.namespaceId), Decode(attribute.value)});
         }
     }
     openElements_[depth_++] = element;
     StartElement({element.name, element.namespaceId, attributes_});
 }
 
-NamespaceId XmlNodeReceiver::ElementNamespace(std::u16string_view uri) {
-    // Nearly every element is in the namespace of the one before it. The char16_t traits would compare unit by unit.
+NamespaceId XmlNodeReceiver::ElementNamespace(SaxText uri) {
+    // Nearly every element is in the namespace of the one before it.
     if (!std::ranges::equal(uri, lastUri_)) {
         lastUri_ = uri;
         lastNamespace_ = FindNamespace(uri).value_or(UnknownNamespace);
     }
     return lastNamespace_;
+}
+
+std::u16string_view XmlNodeReceiver::Decode(SaxText text) {
+    char16_t* const units = values_.Allocate<char16_t>(text.size());
+    return {units, DecodeSaxText(text, units)};
 }
 
 void XmlNodeReceiver::OnEndElement() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/arena.h"
 #include "base/non_copyable.h"
 #include "platform/sax_reader.h"
 #include "xml/dom.h"
@@ -16,9 +17,10 @@ namespace Orvane::Import::Parsers {
 class XmlNodeReceiver : NonCopyable, public SaxHandler {
 public:
     /// Fails with FilterStatus::Failed beyond the deepest nesting.
-    void OnStartElement(std::u16string_view namespaceUri, std::u16string_view localName, SAXAttrList attributes) final;
+    void OnStartElement(SaxText namespaceUri, SaxText localName, SAXAttrList attributes) final;
     void OnEndElement() final;
-    void OnCharacters(std::u16string_view text) final { pendingText_ += text; }
+    /// Fails with FilterStatus::OutOfMemory for a text too long to keep.
+    void OnCharacters(SaxText text) final;
 
 protected:
     ~XmlNodeReceiver() = default;
@@ -27,6 +29,8 @@ protected:
     virtual void StartElement(const DOM::Element& element) = 0;
     virtual void EndElement(LocalNameId /*name*/, NamespaceId /*namespaceId*/) {}
     virtual void Text(std::u16string_view /*text*/) {}
+    /// Whether text at this point goes anywhere. What none takes is not kept, however long.
+    virtual bool TakesText() const { return false; }
 
 private:
     static constexpr std::size_t DeepestNesting = 256;
@@ -36,14 +40,17 @@ private:
         NamespaceId namespaceId = UnknownNamespace;
     };
 
-    NamespaceId ElementNamespace(std::u16string_view uri);
+    NamespaceId ElementNamespace(SaxText uri);
+    std::u16string_view Decode(SaxText text);
     void FlushText();
 
     std::array<OpenElement, DeepestNesting> openElements_;
     std::size_t depth_ = 0;
     std::vector<DOM::Attribute> attributes_;
+    /// The values of the current start tag's attributes.
+    Arena values_;
     std::u16string pendingText_;
-    std::u16string lastUri_;
+    std::basic_string<SaxUnit> lastUri_;
     NamespaceId lastNamespace_ = UnknownNamespace;
 };
 

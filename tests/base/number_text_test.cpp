@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Orvane {
 namespace {
 
@@ -12,6 +14,10 @@ TEST(NumberText, ADoubleIsTheWholeText) {
     EXPECT_EQ(ParseDouble(u"+.5"), 0.5);
     EXPECT_EQ(ParseDouble(u"5."), 5);
     EXPECT_EQ(ParseDouble(std::u16string(100, u'0') + u"7"), 7);
+    // Whole numbers of up to 15 digits, and those with more, which are rounded.
+    EXPECT_EQ(ParseDouble(u"-999999999999999"), -999999999999999.0);
+    EXPECT_EQ(ParseDouble(u"+9007199254740993"), 9007199254740992.0);
+    EXPECT_TRUE(std::signbit(*ParseDouble(u"-0")));
     for (const auto* text : {u"", u" 1", u"1 ", u"1,5", u"1.5x", u".", u"-", u"+-1", u"1e", u"1e999", u"inf", u"0x10"})
         EXPECT_FALSE(ParseDouble(text)) << testing::PrintToString(text);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace Orvane {
@@ -19,9 +20,14 @@ std::string ContentOf(const std::string& archive, std::u16string_view name) {
     if (!package.Open(std::as_bytes(std::span(bytes)))) return "no package";
     const auto* part = package.FindPart(name);
     if (!part) return "no part";
-    PartContent content;
-    if (part->GetContent(content) != PartError::Ok) return "damaged";
-    return {reinterpret_cast<const char*>(content.bytes.data()), content.bytes.size()};
+    PartReader reader;
+    if (reader.Open(*part) != PartError::Ok) return "damaged";
+    std::string content;
+    // Small pieces, so that each entry spans several.
+    std::array<std::byte, 3> piece;
+    while (const auto size = reader.Read(piece))
+        content.append(reinterpret_cast<const char*>(piece.data()), size);
+    return reader.Error() == PartError::Ok ? content : "damaged";
 }
 
 TEST(ZipPackage, FindsTheFirstEntryOfExactlyThatName) {
@@ -102,9 +108,8 @@ TEST(ZipPackage, AnImpossibleSizeIsNotAllocated) {
     const auto archive = ZipEntries({entry});
     ZipPackage package;
     ASSERT_TRUE(package.Open(std::as_bytes(std::span(archive))));
-    PartContent content;
-    EXPECT_EQ(package.FindPart(u"a")->GetContent(content), PartError::DecompressionFailed);
-    EXPECT_EQ(content.inflated, nullptr);
+    PartReader reader;
+    EXPECT_EQ(reader.Open(*package.FindPart(u"a")), PartError::DecompressionFailed);
 }
 
 } // namespace

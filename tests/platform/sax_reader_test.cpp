@@ -22,20 +22,26 @@ public:
     std::u16string events;
 
 private:
-    void OnStartElement(std::u16string_view uri, std::u16string_view name, SAXAttrList attributes) override {
-        if (name == u"fail") Fail(FilterStatus::ReadFailed);
-        events.append(u"<").append(uri).append(u"|").append(name);
+    void OnStartElement(SaxText uri, SaxText name, SAXAttrList attributes) override {
+        if (Decoded(name) == u"fail") Fail(FilterStatus::ReadFailed);
+        events.append(u"<").append(Decoded(uri)).append(u"|").append(Decoded(name));
         for (const auto& attribute : attributes)
             events.append(u" ")
-                .append(attribute.namespaceUri)
+                .append(Decoded(attribute.namespaceUri))
                 .append(u"|")
-                .append(attribute.localName)
+                .append(Decoded(attribute.localName))
                 .append(u"=")
-                .append(attribute.value);
+                .append(Decoded(attribute.value));
         events += u'>';
     }
     void OnEndElement() override { events += u"</>"; }
-    void OnCharacters(std::u16string_view text) override { events += text; }
+    void OnCharacters(SaxText text) override { events += Decoded(text); }
+
+    static std::u16string Decoded(SaxText text) {
+        std::u16string units(text.size(), u'\0');
+        units.resize(DecodeSaxText(text, units.data()));
+        return units;
+    }
 };
 
 std::string Utf16(std::u16string_view text, bool bigEndian) {

@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvane::Testing {
@@ -60,6 +61,38 @@ ZipEntry Deflated(std::string name, std::string_view content) {
     stream.avail_out = static_cast<uInt>(entry.data.size());
     deflate(&stream, Z_FINISH);
     entry.data.resize(stream.total_out);
+    deflateEnd(&stream);
+    return entry;
+}
+
+ZipEntry DeflatedRun(std::string name, std::string_view before, char filler, std::size_t count,
+                     std::string_view after) {
+    ZipEntry entry{.name = std::move(name),
+                   .data = {},
+                   .method = Z_DEFLATED,
+                   .crc = 0,
+                   .size = static_cast<std::uint32_t>(before.size() + count + after.size())};
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(1 << 16, '\0');
+    const auto feed = [&](std::string_view piece, int flush) {
+        entry.crc =
+            static_cast<std::uint32_t>(crc32_z(entry.crc, reinterpret_cast<const Bytef*>(piece.data()), piece.size()));
+        stream.next_in = reinterpret_cast<const Bytef*>(piece.data());
+        stream.avail_in = static_cast<uInt>(piece.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            entry.data.append(out, 0, out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    };
+
+    feed(before, Z_NO_FLUSH);
+    const std::string run(1 << 20, filler);
+    for (std::size_t left = count; left > 0; left -= std::min(left, run.size()))
+        feed(std::string_view(run).substr(0, std::min(left, run.size())), Z_NO_FLUSH);
+    feed(after, Z_FINISH);
     deflateEnd(&stream);
     return entry;
 }

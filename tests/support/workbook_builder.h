@@ -24,6 +24,8 @@ struct ZipEntry {
 
 ZipEntry Stored(std::string name, std::string_view content);
 ZipEntry Deflated(std::string name, std::string_view content);
+/// Deflates `before`, `count` copies of `filler`, then `after`, without ever holding all of them.
+ZipEntry DeflatedRun(std::string name, std::string_view before, char filler, std::size_t count, std::string_view after);
 std::string ZipEntries(const std::vector<ZipEntry>& entries);
 
 /// The contents of parts by their names.

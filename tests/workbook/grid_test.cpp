@@ -36,6 +36,23 @@ TEST(Grid, PositionsOnlyMoveForward) {
                                      {u"f", u"", u"", u""}}));
 }
 
+TEST(Grid, TheFirstEndTagOfASectionsNameEndsARowAndSaysWhatItWas) {
+    const std::pair<std::string, Texts> cases[] = {
+        // The row ends inside its first cell's value, which keeps the text before.
+        {"<row><c t='str'><v>1<row/>2</v></c>" + TextCell("3") + "</row><row>" + TextCell("4") + "</row>",
+         {{u"1"}, {u"4"}}},
+        {"<row><c t='inlineStr'><is><t>a<row/>b</t></is></c>" + TextCell("3") + "</row>", {{u"a"}}},
+        // A row that a section's end tag closes is read as that section, and gives no cells.
+        {"<row>" + TextCell("1") + "<mergeCells/>" + TextCell("2") + "</row><row>" + TextCell("3") + "</row>",
+         {{u"3"}}},
+        {"<row>" + TextCell("1") + "<c><hyperlinks/></c></row><row>" + TextCell("3") + "</row>", {{u"3"}}},
+        // Only the section's own end tag counts, not one that a cell's child holds.
+        {"<row>" + TextCell("1") + "<c><mergeCells><row/></mergeCells></c>" + TextCell("2") + "</row>", {{u"1"}}},
+    };
+    for (const auto& [rows, texts] : cases)
+        EXPECT_EQ(TextsOf(ImportTable(Workbook{.sheet = SheetData(rows)})), texts) << rows;
+}
+
 TEST(Grid, SkippedRowsTakeTheHeightOfTheNextRow) {
     const auto table =
         ImportTable(Workbook{.sheet = SheetData("<row ht='40'/><row r='3' ht='30.025' customHeight='1'>" +

@@ -1,11 +1,9 @@
 #include "platform/sax_reader.h"
 
-#include "base/arena.h"
 #include "base/non_copyable.h"
 #include "base/status.h"
 #include "base/utf8.h"
 #include "platform/deferred_failure.h"
-#include "platform/large_pages.h"
 
 #include <expat.h>
 
@@ -22,16 +20,17 @@ namespace {
 /// Expat puts it between a namespace URI and a local name. No XML text can hold it.
 constexpr char NamespaceSeparator = '\x1F';
 
-/// Expat counts in an int. Smaller pieces would cost time: it counts the lines of each but the last, and scans a token
-/// that spans several again for each.
-constexpr std::size_t LargestPiece = std::size_t{256} << 20;
+/// What the reader asks of the source at a time: large enough that a call costs little against its bytes, small enough
+/// to stay in the cache between inflating and parsing.
+constexpr int PieceSize = 128 << 10;
+/// Expat counts in an int, and keeps what is left of a token besides.
+constexpr int LargestPiece = 1 << 30;
 
 /// Expat reports some failed allocations as faults of the document, so its allocator is watched.
 struct WatchedAllocator {
     static void* Reallocate(void* memory, std::size_t size) {
         void* const resized = std::realloc(memory, size);
         if (!resized) failed = true;
-        PreferLargePages(resized, size); // expat copies the document
         return resized;
     }
     static void* Allocate(std::size_t size) { return Reallocate(nullptr, size); }
@@ -53,18 +52,23 @@ public:
         XML_SetStartDoctypeDeclHandler(parser_.get(), Forward<&XMLParser::StartDocumentType>);
     }
 
-    void Parse(std::span<const std::byte> document) {
+    void Parse(XmlSource& document) {
         WatchedAllocator::failed = false;
-        do {
-            const auto piece = document.first(std::min(document.size(), LargestPiece));
-            document = document.subspan(piece.size());
-            const auto status = XML_Parse(parser_.get(), reinterpret_cast<const char*>(piece.data()),
-                                          static_cast<int>(piece.size()), document.empty());
+        int pieceSize = PieceSize;
+        for (;;) {
+            // The source fills the parser's own buffer, so nothing is copied.
+            auto* const buffer = static_cast<std::byte*>(XML_GetBuffer(parser_.get(), pieceSize));
+            if (!buffer) ThrowFailure();
+            const auto eventsBefore = events_;
+            const auto size = document.Read({buffer, static_cast<std::size_t>(pieceSize)});
+            const auto status = XML_ParseBuffer(parser_.get(), static_cast<int>(size), size == 0);
             failure_.Rethrow();
-            if (WatchedAllocator::failed || XML_GetErrorCode(parser_.get()) == XML_ERROR_NO_MEMORY)
-                throw std::bad_alloc();
-            if (status != XML_STATUS_OK) Fail(FilterStatus::Failed);
-        } while (!document.empty());
+            if (status != XML_STATUS_OK || WatchedAllocator::failed) ThrowFailure();
+            if (size == 0) return;
+            // Expat scans a token that outlasts a piece again from its start with the next one. Doubling the pieces
+            // for as long as it lasts keeps that linear, as for an attribute value of many megabytes.
+            pieceSize = events_ == eventsBefore ? std::min(2 * pieceSize, LargestPiece) : PieceSize;
+        }
     }
 
 private:
@@ -76,7 +80,13 @@ private:
     template <auto Event, typename... Arguments>
     static void Forward(void* userData, Arguments... arguments) {
         auto& self = *static_cast<XMLParser*>(userData);
+        ++self.events_;
         if (!self.failure_.Attempt([&] { (self.*Event)(arguments...); })) XML_StopParser(self.parser_.get(), XML_FALSE);
+    }
+
+    [[noreturn]] void ThrowFailure() const {
+        if (WatchedAllocator::failed || XML_GetErrorCode(parser_.get()) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
+        Fail(FilterStatus::Failed);
     }
 
     static Name SplitName(std::string_view name) {
@@ -86,31 +96,21 @@ private:
     }
 
     void StartElement(const char* name, const char** attributes) {
-        texts_.Reset();
         attributes_.clear();
         for (; *attributes; attributes += 2) {
             const auto [namespaceUri, localName] = SplitName(attributes[0]);
-            attributes_.push_back({Decode(namespaceUri), Decode(localName), Decode(attributes[1])});
+            attributes_.push_back({namespaceUri, localName, attributes[1]});
         }
-
         const auto [namespaceUri, localName] = SplitName(name);
-        // Nearly every element is in the namespace of the one before it.
-        if (namespaceUri != lastUriBytes_) {
-            lastUriBytes_ = namespaceUri;
-            lastUri_ = ToUtf16(namespaceUri);
-        }
-        handler_.OnStartElement(lastUri_, Decode(localName), attributes_);
+        handler_.OnStartElement(namespaceUri, localName, attributes_);
     }
 
     void EndElement(const char* /*name*/) { handler_.OnEndElement(); }
 
-    void Characters(const char* text, int length) {
-        texts_.Reset();
-        handler_.OnCharacters(Decode({text, static_cast<std::size_t>(length)}));
-    }
+    void Characters(const char* text, int length) { handler_.OnCharacters({text, static_cast<std::size_t>(length)}); }
 
     void StartNamespace(const char* /*prefix*/, const char* uri) {
-        if (uri && Decode(uri).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);
+        if (uri && ToUtf16(uri).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);
     }
 
     void StartDocumentType(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/,
@@ -118,24 +118,21 @@ private:
         Fail(FilterStatus::Failed);
     }
 
-    std::u16string_view Decode(std::string_view bytes) {
-        char16_t* const text = texts_.Allocate<char16_t>(bytes.size());
-        return {text, DecodeUtf8(bytes, text)};
-    }
-
     SaxHandler& handler_;
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
     DeferredFailure failure_;
-    /// The texts of the current event.
-    Arena texts_;
     std::vector<SAXAttr> attributes_;
-    std::string lastUriBytes_;
-    std::u16string lastUri_;
+    /// Counts the handler calls, which show whether a piece completed any token.
+    std::size_t events_ = 0;
 };
 
 } // namespace
 
-void ReadXml(std::span<const std::byte> document, SaxHandler& handler) {
+std::size_t DecodeSaxText(SaxText text, char16_t* out) {
+    return static_cast<std::size_t>(DecodeUtf8(text, out) - out);
+}
+
+void ReadXml(XmlSource& document, SaxHandler& handler) {
     XMLParser(handler).Parse(document);
 }
 

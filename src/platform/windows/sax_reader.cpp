@@ -107,36 +107,62 @@ private:
     }
 };
 
-/// Lets the reader take the document without a copy. Wine's reader is also wrong and slow on a byte array.
+/// Hands the reader the document as the source gives it. Wine's reader is also wrong and slow on a byte array.
 class DocumentStream final : public StackObject<ISequentialStream> {
 public:
-    explicit DocumentStream(std::span<const std::byte> document) : rest_(document) {}
+    DocumentStream(XmlSource& source, DeferredFailure& failure) : source_(source), failure_(failure) {}
+
+    /// Reads ahead as far as the check needs.
+    bool HasPlainProlog() {
+        constexpr std::size_t Piece = 64 << 10;
+        for (;;) {
+            if (const auto plain = CheckProlog(ahead_, ended_)) return *plain;
+            const auto size = ahead_.size();
+            ahead_.resize(size + Piece);
+            const auto added = source_.Read(std::span(ahead_).subspan(size));
+            ahead_.resize(size + added);
+            ended_ = added == 0;
+        }
+    }
 
     STDMETHODIMP Read(void* buffer, ULONG size, ULONG* read) override {
-        const auto piece = rest_.first(std::min<std::size_t>(size, rest_.size()));
-        std::ranges::copy(piece, static_cast<std::byte*>(buffer));
-        rest_ = rest_.subspan(piece.size());
-        if (read) *read = static_cast<ULONG>(piece.size());
+        const std::span wanted(static_cast<std::byte*>(buffer), size);
+        std::size_t given = 0;
+        if (aheadGiven_ < ahead_.size()) {
+            const auto piece =
+                std::span(ahead_).subspan(aheadGiven_).first(std::min<std::size_t>(size, ahead_.size() - aheadGiven_));
+            std::ranges::copy(piece, wanted.begin());
+            given = piece.size();
+            aheadGiven_ += given;
+        } else if (!ended_ && !failure_.Attempt([&] { given = source_.Read(wanted); })) {
+            return E_ABORT;
+        }
+        if (read) *read = static_cast<ULONG>(given);
         return S_OK;
     }
     STDMETHODIMP Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
 
 private:
-    std::span<const std::byte> rest_;
+    XmlSource& source_;
+    DeferredFailure& failure_;
+    /// What the prolog check read ahead, and how much of it the reader has taken.
+    std::vector<std::byte> ahead_;
+    std::size_t aheadGiven_ = 0;
+    bool ended_ = false;
 };
 
 class XMLParser final : public StackObject<ISAXContentHandler, ISAXErrorHandler> {
 public:
     explicit XMLParser(SaxHandler& handler) : handler_(handler) {}
 
-    void Parse(std::span<const std::byte> document) {
-        DocumentStream stream(document);
+    void Parse(XmlSource& document) {
+        DocumentStream stream(document, failure_);
         const auto reader = CreateReader();
         if (!reader) return;
         Require(reader->putContentHandler(this));
         Require(reader->putErrorHandler(this));
 
-        if (!HasPlainProlog(document)) Fail(FilterStatus::Failed);
+        if (!stream.HasPlainProlog()) Fail(FilterStatus::Failed);
         // For encodings in which the check above cannot see a declaration. Old versions do not know the feature.
         reader->putFeature(L"prohibit-dtd", VARIANT_TRUE);
 
@@ -214,7 +240,12 @@ private:
 
 } // namespace
 
-void ReadXml(std::span<const std::byte> document, SaxHandler& handler) {
+std::size_t DecodeSaxText(SaxText text, char16_t* out) {
+    std::ranges::copy(text, out);
+    return text.size();
+}
+
+void ReadXml(XmlSource& document, SaxHandler& handler) {
     XMLParser(handler).Parse(document);
 }
 

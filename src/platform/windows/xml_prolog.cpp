@@ -12,6 +12,8 @@ class UnitCursor {
 public:
     explicit UnitCursor(std::span<const std::byte> document)
         : rest_(reinterpret_cast<const char*>(document.data()), document.size()) {
+        constexpr std::size_t LongestMark = 3;
+        overran_ = rest_.size() < LongestMark;
         if (SkipBytes("\xFF\xFE") || rest_.starts_with("<\0"sv)) {
             width_ = 2;
         } else if (SkipBytes("\xFE\xFF") || rest_.starts_with("\0<"sv)) {
@@ -23,8 +25,11 @@ public:
     }
 
     /// The unit `offset` units ahead; 0 beyond the end.
-    unsigned Peek(std::size_t offset = 0) const {
-        if (rest_.size() / width_ <= offset) return 0;
+    unsigned Peek(std::size_t offset = 0) {
+        if (rest_.size() / width_ <= offset) {
+            overran_ = true;
+            return 0;
+        }
         const unsigned first = static_cast<unsigned char>(rest_[offset * width_]);
         if (width_ == 1) return first;
         const unsigned second = static_cast<unsigned char>(rest_[offset * width_ + 1]);
@@ -42,7 +47,11 @@ public:
     void SkipPast(std::u16string_view text) {
         while (rest_.size() >= width_ && !Skip(text))
             rest_.remove_prefix(width_);
+        if (rest_.size() < width_) overran_ = true;
     }
+
+    /// Whether anything looked beyond the end, where more of the document could have changed the answer.
+    bool Overran() const { return overran_; }
 
 private:
     bool SkipBytes(std::string_view bytes) {
@@ -54,19 +63,23 @@ private:
     std::string_view rest_;
     std::size_t width_ = 1;
     bool bigEndian_ = false;
+    bool overran_ = false;
 };
 
 } // namespace
 
-bool HasPlainProlog(std::span<const std::byte> document) {
-    UnitCursor cursor(document);
+std::optional<bool> CheckProlog(std::span<const std::byte> start, bool complete) {
+    UnitCursor cursor(start);
     for (;;) {
-        if (cursor.Skip(u"<?"))
+        if (cursor.Skip(u"<?")) {
             cursor.SkipPast(u"?>");
-        else if (cursor.Skip(u"<!--"))
+        } else if (cursor.Skip(u"<!--")) {
             cursor.SkipPast(u"-->");
-        else if (!cursor.Skip(u" ") && !cursor.Skip(u"\t") && !cursor.Skip(u"\r") && !cursor.Skip(u"\n"))
-            return cursor.Skip(u"<") && cursor.Peek() != u'!' && cursor.Peek() != 0;
+        } else if (!cursor.Skip(u" ") && !cursor.Skip(u"\t") && !cursor.Skip(u"\r") && !cursor.Skip(u"\n")) {
+            const bool plain = cursor.Skip(u"<") && cursor.Peek() != u'!' && cursor.Peek() != 0;
+            if (cursor.Overran() && !complete) return std::nullopt;
+            return plain;
+        }
     }
 }
 
