@@ -112,13 +112,14 @@ class DocumentStream final : public StackObject<ISequentialStream> {
 public:
     DocumentStream(XmlSource& source, DeferredFailure& failure) : source_(source), failure_(failure) {}
 
-    /// Reads ahead as far as the check needs.
+    /// Reads ahead as far as the check needs. The check starts again each time, so what it reads doubles: a prolog of
+    /// many megabytes still takes linear time.
     bool HasPlainProlog() {
-        constexpr std::size_t Piece = 64 << 10;
+        constexpr std::size_t FirstPiece = 64 << 10;
         for (;;) {
             if (const auto plain = CheckProlog(ahead_, ended_)) return *plain;
             const auto size = ahead_.size();
-            ahead_.resize(size + Piece);
+            ahead_.resize(size + std::max(size, FirstPiece));
             const auto added = source_.Read(std::span(ahead_).subspan(size));
             ahead_.resize(size + added);
             ended_ = added == 0;
