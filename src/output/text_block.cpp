@@ -103,15 +103,13 @@ const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) 
 
     const QBLogFont* firstFont = nullptr;
     const QBLogFont* lastFont = nullptr;
-    for (const auto string : model_.GetStrings(cell)) {
-        for (const auto& run : string) {
-            const auto& font = run.font ? *run.font : cellFont;
-            if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, fieldIndex);
-            append(run.text);
-            lastFont = &font;
-            if (!firstFont) firstFont = &font;
-        }
-    }
+    model_.ForEachRun(cell, [&](const RichTextRun& run) {
+        const auto& font = run.font ? *run.font : cellFont;
+        if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, fieldIndex);
+        append(run.text);
+        lastFont = &font;
+        if (!firstFont) firstFont = &font;
+    });
     if (!firstFont) AddRun(cellFont, fieldIndex);
     append(u"\n");
     return firstFont ? *firstFont : cellFont;

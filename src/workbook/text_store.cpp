@@ -30,16 +30,22 @@ std::size_t RecentTextSlot(std::u16string_view text) {
 } // namespace
 
 StringItem TextStore::FromText(std::u16string_view text) {
+    auto& recent = Recent(text);
+    if (recent.text.empty()) return {};
+    if (!recent.run) recent.run = &arena_.Make<RichTextRun>(RichTextRun{recent.text, nullptr});
+    return {{recent.run, 1}, recent.text.size()};
+}
+
+std::u16string_view TextStore::FromValue(std::u16string_view text) {
+    return Recent(text).text;
+}
+
+TextStore::RecentText& TextStore::Recent(std::u16string_view text) {
     // A display text stays the same when it is made again, so a text equal to one is that one's.
     if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
     auto& recent = recentTexts_[RecentTextSlot(text)];
-    if (!recent.text.empty() && recent.text == text) return recent.item;
-
-    const auto kept = KeepDisplayText(text);
-    if (kept.empty()) return {};
-    const StringItem item{{&arena_.Make<RichTextRun>(RichTextRun{kept, nullptr}), 1}, kept.size()};
-    recent = {kept, item};
-    return item;
+    if (recent.text.empty() || recent.text != text) recent = {KeepDisplayText(text)};
+    return recent;
 }
 
 StringItem TextStore::FromElement(const DOM::Element& element, const ThemeColorList& themeColors) {

@@ -43,6 +43,8 @@ class TextStore {
 public:
     /// One run without a font.
     StringItem FromText(std::u16string_view text);
+    /// The text of the run that FromText gives; empty where it gives none.
+    std::u16string_view FromValue(std::u16string_view text);
 
     /// The r children of an si or is element; without any, its first t child.
     StringItem FromElement(const DOM::Element& element, const ThemeColorList& themeColors);
@@ -57,8 +59,11 @@ private:
     /// texts, and then take no memory of their own. A collision only costs a copy, so no file can make it slow.
     struct RecentText {
         std::u16string_view text;
-        StringItem item;
+        /// Made when a string item first asks for it.
+        const RichTextRun* run = nullptr;
     };
+
+    RecentText& Recent(std::u16string_view text);
 
     char16_t* Allocate(std::size_t length);
     std::u16string_view KeepDisplayText(std::u16string_view text);

@@ -20,6 +20,9 @@ std::size_t CountThrough(std::int32_t index) {
 
 } // namespace
 
+// Every cell that a file names is one of these.
+static_assert(sizeof(Cell) <= 32);
+
 void WorksheetModel::Extent::Include(CellPosition position) {
     rows = std::max(rows, CountThrough(position.row));
     columns = std::max(columns, CountThrough(position.column));
@@ -43,20 +46,45 @@ CellPosition WorksheetModel::BeginCell(CellPosition position, const CellFormat* 
     }
     read_.Include(current_);
 
-    cells_.push_back({.format = format,
-                      .column = current_.column,
-                      .firstString = WithinLimits<std::uint32_t>(strings_.size()),
-                      .valueType = valueType});
+    auto& cell = cells_.emplace_back();
+    cell.format = format;
+    cell.column = current_.column;
+    cell.valueType = valueType;
     ++rows_.back().endOfCells;
     return current_;
 }
 
 void WorksheetModel::AppendRuns(const StringItem& text) {
-    if (text.length == 0) return;
+    if (text.runs.size() == 1 && !text.runs.front().font) return AppendText(text.runs.front().text);
+    if (text.length != 0) AppendString(text.runs, text.length);
+}
+
+void WorksheetModel::AppendText(std::u16string_view text) {
+    if (text.empty()) return;
     auto& cell = CurrentCell();
-    cell.textLength = WithinLimits<std::uint32_t>(cell.textLength + text.length);
-    strings_.push_back(text.runs);
-    ++cell.stringCount;
+    if (cell.textLength != 0) {
+        AppendString(MakeRun(text), text.size());
+        return;
+    }
+    cell.text_.inlineStart = text.data();
+    cell.inlineText_ = true;
+    cell.textLength = WithinLimits<std::uint32_t>(text.size());
+    trimmed_.Include(current_);
+}
+
+void WorksheetModel::AppendString(std::span<const RichTextRun> runs, std::size_t length) {
+    auto& cell = CurrentCell();
+    if (cell.inlineText_) {
+        const std::u16string_view text(cell.text_.inlineStart, cell.textLength);
+        cell.inlineText_ = false;
+        cell.text_.strings = {WithinLimits<std::uint32_t>(strings_.size()), 1};
+        strings_.push_back(MakeRun(text));
+    } else if (cell.text_.strings.count == 0) {
+        cell.text_.strings.first = WithinLimits<std::uint32_t>(strings_.size());
+    }
+    cell.textLength = WithinLimits<std::uint32_t>(cell.textLength + length);
+    strings_.push_back(runs);
+    ++cell.text_.strings.count;
     trimmed_.Include(current_);
 }
 
@@ -82,6 +110,10 @@ std::uint64_t WorksheetModel::LeastUncoveredCells() const {
     for (const auto& [first, last] : mergeRanges_)
         cells -= std::min(cells, CountThrough(last.row - first.row) * CountThrough(last.column - first.column) - 1);
     return cells;
+}
+
+std::span<const RichTextRun> WorksheetModel::MakeRun(std::u16string_view text) {
+    return {&arena_.Make<RichTextRun>(RichTextRun{text, nullptr}), 1};
 }
 
 void WorksheetModel::AppendRow(std::int64_t index, RowInfo info) {

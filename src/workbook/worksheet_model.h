@@ -32,9 +32,6 @@ struct Cell {
     const CellFormat* format = nullptr;
     std::int32_t column = 0;
     StringId formula = StringId::None;
-    /// The display text is this many consecutive strings of the model; seldom more than one.
-    std::uint32_t firstString = 0;
-    std::uint32_t stringCount = 0;
     std::uint32_t textLength = 0;
     std::optional<CellType> valueType;
 
@@ -42,6 +39,25 @@ struct Cell {
     bool IsValue() const {
         return valueType == CellType::Number || valueType == CellType::Date || valueType == CellType::FormulaString;
     }
+
+private:
+    friend class WorksheetModel;
+
+    /// Consecutive strings of the model; seldom more than one.
+    struct Strings {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+
+    /// Most cells show one run without a font of its own, which is kept here instead of among the strings.
+    union Text {
+        Strings strings{0, 0};
+        const char16_t* inlineStart;
+    };
+
+    // The flag comes first, where it fills the padding after the type.
+    bool inlineText_ = false;
+    Text text_{};
 };
 
 /// One worksheet: a rectangular grid, which is stored sparsely, so that its cost follows the file and not the
@@ -57,6 +73,8 @@ public:
     // These change the cell that was begun last.
     Cell& CurrentCell() { return cells_.back(); }
     void AppendRuns(const StringItem& text);
+    /// One run in the cell's font. `text` must outlive the model.
+    void AppendText(std::u16string_view text);
     void SetFormula(StringId formula);
 
     /// Each is ignored unless it lies within the cells that were read so far.
@@ -72,10 +90,18 @@ public:
     /// At least as many cells of that grid are not covered by a merged range.
     std::uint64_t LeastUncoveredCells() const;
 
-    /// The runs of the cell's display text, string by string.
-    auto GetStrings(const Cell& cell) const {
-        const auto first = strings_.begin() + cell.firstString;
-        return std::ranges::subrange(first, first + cell.stringCount);
+    /// Calls `visit` with each run of the cell's display text, in order.
+    template <typename Visit>
+    void ForEachRun(const Cell& cell, Visit&& visit) const {
+        if (cell.inlineText_) {
+            visit(RichTextRun{{cell.text_.inlineStart, cell.textLength}, nullptr});
+            return;
+        }
+        const auto first = strings_.begin() + cell.text_.strings.first;
+        for (const auto string : std::ranges::subrange(first, first + cell.text_.strings.count)) {
+            for (const auto& run : string)
+                visit(run);
+        }
     }
 
     std::vector<ColumnFormat> columnFormats;
@@ -101,6 +127,10 @@ private:
     };
 
     void AppendRow(std::int64_t index, RowInfo info);
+    /// Adds a string to the current cell, after its inline text if it has one.
+    void AppendString(std::span<const RichTextRun> runs, std::size_t length);
+    /// One run in the cell's font, for a text that cannot stay inside its cell.
+    std::span<const RichTextRun> MakeRun(std::u16string_view text);
 
     Arena arena_{PreferLargePages};
     std::pmr::deque<StoredRow> rows_{&arena_};

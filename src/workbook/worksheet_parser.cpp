@@ -349,7 +349,7 @@ void WorksheetParser::AddDateValue(std::u16string_view text, const NumberFormat*
 }
 
 void WorksheetParser::AppendText(std::u16string_view text) {
-    model_.AppendRuns(resources_.texts.FromText(text));
+    model_.AppendText(resources_.texts.FromValue(text));
 }
 
 } // namespace Orvane::Import::Parsers

@@ -50,6 +50,8 @@ TEST(Cells, ShowTheirValuesByType) {
         {"<c t='str' s='1'><v>1\n2</v></c>", u"1\v2", true, Left},
         {"<c t='s'><v>2</v></c>", u"rich", false, Left},
         {"<c t='s'><v>0</v><v>1</v><v>3</v><v>-1</v><v>x</v><v>2</v></c>", u"firstrich", false, Left},
+        {"<c t='s'><v>2</v><v>0</v><v>0</v></c>", u"richfirstfirst", false, Left},
+        {"<c><v>1</v><v>2</v></c>", u"12", true, Right},
         {"<c t='inlineStr'><v>1</v><is><t>a</t><t>b</t></is></c>", u"a", false, Left},
         {"<c t='str'><is><t>a</t></is></c>", u"", true, Left},
         {"<c t='inlineStr'><is><r><t>a</t></r><rPh><r><t>x</t></r></rPh><r><t>b</t></r></is></c>", u"ab", false, Left},
