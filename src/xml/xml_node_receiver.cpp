@@ -5,12 +5,24 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace Orvane::Import::Parsers {
 namespace {
 
 /// The texts of an import share the 32-bit sizes of the output block.
 constexpr std::size_t LongestText = std::numeric_limits<std::uint32_t>::max() / sizeof(char16_t);
+
+/// A reader of UTF-16 keeps its texts for the whole event, so they need no copy.
+template <typename Unit>
+std::u16string_view InUtf16(std::basic_string_view<Unit> text, Arena& scratch) {
+    if constexpr (std::is_same_v<Unit, char16_t>) {
+        return text;
+    } else {
+        char16_t* const units = scratch.Allocate<char16_t>(text.size());
+        return {units, DecodeSaxText(text, units)};
+    }
+}
 
 } // namespace
 
@@ -54,8 +66,7 @@ NamespaceId XmlNodeReceiver::ElementNamespace(SaxText uri) {
 }
 
 std::u16string_view XmlNodeReceiver::Decode(SaxText text) {
-    char16_t* const units = values_.Allocate<char16_t>(text.size());
-    return {units, DecodeSaxText(text, units)};
+    return InUtf16(text, values_);
 }
 
 void XmlNodeReceiver::OnEndElement() {
