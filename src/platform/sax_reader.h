@@ -58,7 +58,4 @@ protected:
 /// and reaches the caller. Without any version of MSXML there are no events.
 void ReadXml(XmlSource& document, SaxHandler& handler);
 
-/// The same for a document that lies whole in memory.
-void ReadXml(std::span<const std::byte> document, SaxHandler& handler);
-
 } // namespace Orvane

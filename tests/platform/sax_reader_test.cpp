@@ -5,8 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Orvane {
 namespace {
+
+/// A document in memory, handed over in the pieces that the reader asks for.
+class WholeDocument final : public XmlSource {
+public:
+    explicit WholeDocument(std::span<const std::byte> document) : rest_(document) {}
+
+    std::size_t Read(std::span<std::byte> buffer) override {
+        const auto piece = rest_.first(std::min(buffer.size(), rest_.size()));
+        std::ranges::copy(piece, buffer.begin());
+        rest_ = rest_.subspan(piece.size());
+        return piece.size();
+    }
+
+private:
+    std::span<const std::byte> rest_;
+};
 
 /// Writes the events down, and fails at an element named "fail".
 class Recorder : public SaxHandler {
@@ -14,7 +32,8 @@ public:
     FilterStatus Read(const std::string& document) {
         const ComInitGuard apartment;
         return StatusOf([&] {
-            ReadXml(std::as_bytes(std::span(document)), *this);
+            WholeDocument source(std::as_bytes(std::span(document)));
+            ReadXml(source, *this);
             return FilterStatus::Ok;
         });
     }
