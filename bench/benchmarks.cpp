@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,21 +132,31 @@ double PeakMegabytes() {
     return kibibytes * 1024 / 1e6;
 }
 
-/// Keeps the best time of each benchmark: the machine's other work only ever adds to it.
-class BestTimes : public benchmark::BenchmarkReporter {
+/// Keeps the median time of each benchmark's repetitions, which the machine's other work moves least.
+class MedianTimes : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto& best = seconds.try_emplace(run.run_name.function_name, time).first->second;
-            best = std::min(best, time);
+            times_[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                         static_cast<double>(run.iterations));
         }
     }
 
-    std::map<std::string, double> seconds;
+    std::map<std::string, double> Seconds() const {
+        std::map<std::string, double> seconds;
+        for (auto [name, times] : times_) {
+            std::ranges::sort(times);
+            const auto middle = times.size() / 2;
+            seconds[name] = times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+        }
+        return seconds;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> times_;
 };
 
 void PrintSummary(const std::map<std::string, double>& seconds, double peakMegabytes) {
@@ -175,9 +187,9 @@ int main(int count, char** arguments) try {
     // The summary needs all benchmarks; a selection gets the usual report.
     if (!benchmark::GetBenchmarkFilter().empty()) return benchmark::RunSpecifiedBenchmarks() == 0;
     const double peakMegabytes = PeakMegabytes();
-    BestTimes times;
+    MedianTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
-    PrintSummary(times.seconds, peakMegabytes);
+    PrintSummary(times.Seconds(), peakMegabytes);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "failed: %s\n", error.what());
     return 1;
