@@ -23,8 +23,13 @@ class SortedTable {
 public:
     consteval explicit SortedTable(const std::array<Row, Count>& rows) : rows_(rows) {
         slots_.fill(FreeSlot);
+        singles_.fill(FreeSlot);
         for (std::size_t id = 0; id < Count; ++id) {
             if (id > 0 && Name(id - 1) >= Name(id)) throw std::logic_error("The table is not sorted.");
+            if (Name(id).size() == 1 && Name(id)[0] < singles_.size()) {
+                singles_[Name(id)[0]] = static_cast<std::uint16_t>(id);
+                continue;
+            }
             auto slot = FirstSlot(Name(id));
             while (slots_[slot] != FreeSlot)
                 slot = NextSlot(slot);
@@ -75,6 +80,11 @@ public:
 private:
     template <typename Id, typename Unit>
     constexpr std::optional<Id> FindUnits(std::basic_string_view<Unit> name) const {
+        if (name.size() == 1) {
+            const auto code = Code(name[0]);
+            if (code >= singles_.size() || singles_[code] == FreeSlot) return std::nullopt;
+            return static_cast<Id>(singles_[code]);
+        }
         for (auto slot = FirstSlot(name); slots_[slot] != FreeSlot; slot = NextSlot(slot)) {
             if (Equal(name, Name(slots_[slot]))) return static_cast<Id>(slots_[slot]);
         }
@@ -92,12 +102,11 @@ private:
             return rows_[id].name;
     }
 
-    // The commonest names have one unit, which is not worth a call of memcmp; the URIs are.
     template <typename Unit>
     static constexpr bool Equal(std::basic_string_view<Unit> left, std::u16string_view right) {
         if (left.size() != right.size()) return false;
         const auto same = [](Unit unit, char16_t tableUnit) { return Code(unit) == tableUnit; };
-        return left.size() == 1 ? same(left[0], right[0]) : std::equal(left.begin(), left.end(), right.begin(), same);
+        return std::equal(left.begin(), left.end(), right.begin(), same);
     }
 
     /// A byte of UTF-8 above 127 is never one of the table's units, and a unit of UTF-16 stands for itself.
@@ -123,6 +132,8 @@ private:
 
     std::array<Row, Count> rows_;
     std::array<std::uint16_t, SlotCount> slots_{};
+    /// The commonest names are a single ASCII letter, which indexes this directly.
+    std::array<std::uint16_t, 0x80> singles_{};
 };
 
 template <typename Row, std::size_t Count>

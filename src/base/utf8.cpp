@@ -51,7 +51,7 @@ std::optional<Utf8Sequence> ReadUtf8Sequence(std::string_view bytes) {
     return Utf8Sequence{codePoint, length};
 }
 
-char16_t* DecodeUtf8(std::string_view bytes, char16_t* out) {
+char16_t* DecodeMixedUtf8(std::string_view bytes, char16_t* out) {
     while (!bytes.empty()) {
         if (const auto byte = static_cast<unsigned char>(bytes.front()); byte < 0x80) [[likely]] {
             *out++ = byte;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/utf8.h"
+
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -14,22 +18,82 @@ using SaxUnit = char; // expat's UTF-8
 #endif
 using SaxText = std::basic_string_view<SaxUnit>;
 
-/// Writes the UTF-16 of `text` to `out`, which has room for `text.size()` units, and returns the units written.
-std::size_t DecodeSaxText(SaxText text, char16_t* out);
+/// Writes the UTF-16 of `text` to `out`, which has room for `text.size()` units, and returns the end of what it wrote.
+inline char16_t* DecodeSaxText(SaxText text, char16_t* out) {
+#ifdef _WIN32
+    return std::ranges::copy(text, out).out;
+#else
+    return DecodeUtf8(text, out);
+#endif
+}
+
+#ifdef _WIN32
+using SaxValue = SaxText;
+#else
+/// Expat ends a value with a NUL. It is measured only where it is read, as a SaxText.
+using SaxValue = const char*;
+#endif
 
 /// An attribute of a start tag. Namespace declarations are not reported as attributes.
 struct SAXAttr {
     SaxText namespaceUri;
     SaxText localName;
-    SaxText value;
+    SaxValue value;
 };
 
+#ifdef _WIN32
 using SAXAttrList = std::span<const SAXAttr>;
+#else
+/// Expat puts it between a namespace URI and a local name. No XML text can hold it.
+inline constexpr char NamespaceSeparator = '\x1F';
+
+/// The attributes as expat gives them, names and values in turn up to a null name. Each is split as it is read.
+class SAXAttrList {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const char* const* pair) : pair_(pair) {}
+
+        SAXAttr operator*() const;
+        Iterator& operator++() {
+            pair_ += 2;
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t /*end*/) const { return *pair_ == nullptr; }
+
+    private:
+        const char* const* pair_;
+    };
+
+    explicit SAXAttrList(const char* const* pairs) : pairs_(pairs) {}
+
+    Iterator begin() const { return Iterator(pairs_); }
+    static std::default_sentinel_t end() { return {}; }
+
+private:
+    const char* const* pairs_;
+};
+
+// One pass finds the end and the separator: names are short, and their URIs hold neither a NUL nor the separator.
+inline SAXAttr SAXAttrList::Iterator::operator*() const {
+    const char* const name = pair_[0];
+    const char* separator = nullptr;
+    const char* end = name;
+    for (; *end; ++end) {
+        if (*end == NamespaceSeparator) separator = end;
+    }
+    if (!separator) return {{}, {name, end}, pair_[1]};
+    return {{name, separator}, {separator + 1, end}, pair_[1]};
+}
+#endif
 
 /// Takes the events of one XML document in order. The texts are valid only during the call.
 class SaxHandler {
 public:
-    virtual void OnStartElement(SaxText namespaceUri, SaxText localName, SAXAttrList attributes) = 0;
+    /// The namespace URI of the start tags that follow. It is empty until the first call, which comes, like every
+    /// other, only before a start tag whose URI differs from that of the start tag before it.
+    virtual void OnElementNamespace(SaxText namespaceUri) = 0;
+    virtual void OnStartElement(SaxText localName, SAXAttrList attributes) = 0;
     virtual void OnEndElement() = 0;
     /// The text between two tags may come in any number of pieces.
     virtual void OnCharacters(SaxText text) = 0;

@@ -13,6 +13,8 @@ namespace {
 /// The texts of an import share the 32-bit sizes of the output block.
 constexpr std::size_t LongestText = std::numeric_limits<std::uint32_t>::max() / sizeof(char16_t);
 
+static_assert(!FindNamespace(SaxText()), "A handler starts in the empty namespace, which must be unknown.");
+
 /// A reader of UTF-16 keeps its texts for the whole event, so they need no copy.
 template <typename Unit>
 std::u16string_view InUtf16(std::basic_string_view<Unit> text, Arena& scratch) {
@@ -20,21 +22,32 @@ std::u16string_view InUtf16(std::basic_string_view<Unit> text, Arena& scratch) {
         return text;
     } else {
         char16_t* const units = scratch.Allocate<char16_t>(text.size());
-        return {units, DecodeSaxText(text, units)};
+        return {units, static_cast<std::size_t>(DecodeSaxText(text, units) - units)};
     }
 }
 
 } // namespace
 
-void XmlNodeReceiver::OnCharacters(SaxText text) {
-    if (!TakesText()) return;
-    const auto length = pendingText_.size();
-    if (text.size() > LongestText - length) Fail(FilterStatus::OutOfMemory);
-    pendingText_.resize(length + text.size());
-    pendingText_.resize(length + DecodeSaxText(text, pendingText_.data() + length));
+void XmlNodeReceiver::PendingText::Grow(std::size_t count) {
+    if (count > LongestText - size_) Fail(FilterStatus::OutOfMemory);
+    // Never beyond the longest text, so that whatever fits needs no check.
+    const auto capacity = std::min(std::max(size_ + count, 2 * capacity_), LongestText);
+    auto units = std::make_unique_for_overwrite<char16_t[]>(capacity);
+    std::ranges::copy(View(), units.get());
+    units_ = std::move(units);
+    capacity_ = capacity;
 }
 
-void XmlNodeReceiver::OnStartElement(SaxText namespaceUri, SaxText localName, SAXAttrList attributes) {
+void XmlNodeReceiver::OnCharacters(SaxText text) {
+    if (!TakesText()) return;
+    pendingText_.Extend(DecodeSaxText(text, pendingText_.Append(text.size())));
+}
+
+void XmlNodeReceiver::OnElementNamespace(SaxText namespaceUri) {
+    namespace_ = FindNamespace(namespaceUri).value_or(UnknownNamespace);
+}
+
+void XmlNodeReceiver::OnStartElement(SaxText localName, SAXAttrList attributes) {
     if (depth_ == DeepestNesting) Fail(FilterStatus::Failed);
     FlushText();
 
@@ -42,27 +55,18 @@ void XmlNodeReceiver::OnStartElement(SaxText namespaceUri, SaxText localName, SA
     attributes_.clear();
     values_.Reset();
     if (const auto name = FindLocalName(localName)) {
-        element = {*name, ElementNamespace(namespaceUri)};
+        element = {*name, namespace_};
         for (const auto& attribute : attributes) {
             const auto attributeName = FindAttributeName(attribute.localName);
             if (!attributeName) continue;
             const auto ownNamespace =
                 attribute.namespaceUri.empty() ? std::nullopt : FindNamespace(attribute.namespaceUri);
             attributes_.push_back(
-                {*attributeName, ownNamespace.value_or(element.namespaceId), Decode(attribute.value)});
+                {*attributeName, ownNamespace.value_or(element.namespaceId), Decode(SaxText(attribute.value))});
         }
     }
     openElements_[depth_++] = element;
     StartElement({element.name, element.namespaceId, attributes_});
-}
-
-NamespaceId XmlNodeReceiver::ElementNamespace(SaxText uri) {
-    // Nearly every element is in the namespace of the one before it.
-    if (!std::ranges::equal(uri, lastUri_)) {
-        lastUri_ = uri;
-        lastNamespace_ = FindNamespace(uri).value_or(UnknownNamespace);
-    }
-    return lastNamespace_;
 }
 
 std::u16string_view XmlNodeReceiver::Decode(SaxText text) {
@@ -76,9 +80,9 @@ void XmlNodeReceiver::OnEndElement() {
 }
 
 void XmlNodeReceiver::FlushText() {
-    if (pendingText_.empty()) return;
-    Text(pendingText_);
-    pendingText_.clear();
+    if (pendingText_.View().empty()) return;
+    Text(pendingText_.View());
+    pendingText_.Clear();
 }
 
 } // namespace Orvane::Import::Parsers

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <vector>
 
 namespace Orvane::Import::Parsers {
@@ -16,8 +16,9 @@ namespace Orvane::Import::Parsers {
 /// for each stretch between two tags. What it hands on is valid only during the call.
 class XmlNodeReceiver : NonCopyable, public SaxHandler {
 public:
+    void OnElementNamespace(SaxText namespaceUri) final;
     /// Fails with FilterStatus::Failed beyond the deepest nesting.
-    void OnStartElement(SaxText namespaceUri, SaxText localName, SAXAttrList attributes) final;
+    void OnStartElement(SaxText localName, SAXAttrList attributes) final;
     void OnEndElement() final;
     /// Fails with FilterStatus::OutOfMemory for a text too long to keep.
     void OnCharacters(SaxText text) final;
@@ -35,12 +36,34 @@ protected:
 private:
     static constexpr std::size_t DeepestNesting = 256;
 
+    /// The text of the character events since the last tag. It grows like a vector, but its new room is left for the
+    /// decoder to fill.
+    class PendingText {
+    public:
+        /// Room for `count` more units at the end, to be kept with Extend. Fails with FilterStatus::OutOfMemory beyond
+        /// the longest text.
+        char16_t* Append(std::size_t count) {
+            if (count > capacity_ - size_) Grow(count);
+            return units_.get() + size_;
+        }
+        void Extend(char16_t* end) { size_ = static_cast<std::size_t>(end - units_.get()); }
+        void Clear() { size_ = 0; }
+
+        std::u16string_view View() const { return {units_.get(), size_}; }
+
+    private:
+        void Grow(std::size_t count);
+
+        std::unique_ptr<char16_t[]> units_;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
+
     struct OpenElement {
         LocalNameId name = UnknownLocalName;
         NamespaceId namespaceId = UnknownNamespace;
     };
 
-    NamespaceId ElementNamespace(SaxText uri);
     std::u16string_view Decode(SaxText text);
     void FlushText();
 
@@ -49,9 +72,8 @@ private:
     std::vector<DOM::Attribute> attributes_;
     /// The values of the current start tag's attributes.
     Arena values_;
-    std::u16string pendingText_;
-    std::basic_string<SaxUnit> lastUri_;
-    NamespaceId lastNamespace_ = UnknownNamespace;
+    PendingText pendingText_;
+    NamespaceId namespace_ = UnknownNamespace;
 };
 
 } // namespace Orvane::Import::Parsers

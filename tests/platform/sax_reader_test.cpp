@@ -41,16 +41,17 @@ public:
     std::u16string events;
 
 private:
-    void OnStartElement(SaxText uri, SaxText name, SAXAttrList attributes) override {
+    void OnElementNamespace(SaxText uri) override { events.append(u"{").append(Decoded(uri)).append(u"}"); }
+    void OnStartElement(SaxText name, SAXAttrList attributes) override {
         if (Decoded(name) == u"fail") Fail(FilterStatus::ReadFailed);
-        events.append(u"<").append(Decoded(uri)).append(u"|").append(Decoded(name));
+        events.append(u"<").append(Decoded(name));
         for (const auto& attribute : attributes)
             events.append(u" ")
                 .append(Decoded(attribute.namespaceUri))
                 .append(u"|")
                 .append(Decoded(attribute.localName))
                 .append(u"=")
-                .append(Decoded(attribute.value));
+                .append(Decoded(SaxText(attribute.value)));
         events += u'>';
     }
     void OnEndElement() override { events += u"</>"; }
@@ -58,7 +59,7 @@ private:
 
     static std::u16string Decoded(SaxText text) {
         std::u16string units(text.size(), u'\0');
-        units.resize(DecodeSaxText(text, units.data()));
+        units.resize(static_cast<std::size_t>(DecodeSaxText(text, units.data()) - units.data()));
         return units;
     }
 };
@@ -76,7 +77,22 @@ TEST(SaxReader, ResolvesNamespacesAndReferences) {
                             "<a xmlns='urn:a' xmlns:r='urn:r' r:id='1' b='&lt;&amp;\xC3\xA9'><r:b/> x&#9;\r\n"
                             "<![CDATA[<y>]]><?pi?>\xF0\x9F\x98\x80<c xmlns=''> </c></a>"),
               FilterStatus::Ok);
-    EXPECT_EQ(recorder.events, u"<urn:a|a urn:r|id=1 |b=<&\u00E9><urn:r|b></> x\t\n<y>\U0001F600<|c> </></>");
+    EXPECT_EQ(recorder.events, u"{urn:a}<a urn:r|id=1 |b=<&\u00E9>{urn:r}<b></> x\t\n<y>\U0001F600{}<c> </></>");
+}
+
+TEST(SaxReader, TellsTheNamespaceOnlyWhenItChanges) {
+    const std::pair<const char*, std::u16string_view> cases[] = {
+        {"<a><b/></a>", u"<a><b></></>"},
+        {"<a xmlns='urn:a'><b/><p:c xmlns:p='urn:a'/></a>", u"{urn:a}<a><b></><c></></>"},
+        {"<a xmlns='urn:ab'><b xmlns='urn:a'/><c xmlns='urn:abc'/><d/></a>",
+         u"{urn:ab}<a>{urn:a}<b></>{urn:abc}<c></>{urn:ab}<d></></>"},
+        {"<a xmlns='urn:a'><b xmlns=''/><c/></a>", u"{urn:a}<a>{}<b></>{urn:a}<c></></>"},
+    };
+    for (const auto& [document, events] : cases) {
+        Recorder recorder;
+        EXPECT_EQ(recorder.Read(document), FilterStatus::Ok);
+        EXPECT_EQ(recorder.events, events) << document;
+    }
 }
 
 TEST(SaxReader, ReadsUtf16) {
@@ -84,7 +100,7 @@ TEST(SaxReader, ReadsUtf16) {
         Recorder recorder;
         EXPECT_EQ(recorder.Read(Utf16(u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><a>\u20AC</a>", bigEndian)),
                   FilterStatus::Ok);
-        EXPECT_EQ(recorder.events, u"<|a>\u20AC</>");
+        EXPECT_EQ(recorder.events, u"<a>\u20AC</>");
     }
 }
 
@@ -117,7 +133,7 @@ TEST(SaxReader, RefusesAHugeNamespaceUri) {
 TEST(SaxReader, TheHandlersFailureEndsTheReadingWithItsStatus) {
     Recorder recorder;
     EXPECT_EQ(recorder.Read("<a><fail/><b/></a>"), FilterStatus::ReadFailed);
-    EXPECT_EQ(recorder.events, u"<|a>");
+    EXPECT_EQ(recorder.events, u"<a>");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/utf8.h"
 #include "xml/content_types.h"
 #include "xml/names.h"
 #include "xml/namespaces.h"
@@ -9,12 +10,18 @@
 namespace Orvane {
 namespace {
 
+/// In UTF-16 and in UTF-8; and no name whose last unit differs only in bits above those of ASCII.
 template <typename Table>
 void ExpectEveryNameAtItsPosition(const Table& table, std::size_t rows) {
     ASSERT_EQ(table.size(), rows);
     for (std::size_t id = 0; id < rows; ++id) {
-        EXPECT_EQ(table.Find(table[id]), id);
-        EXPECT_FALSE(table.Find(std::u16string(table[id]) + u' '));
+        const std::u16string name(table[id]);
+        const auto utf8 = ToUtf8(name);
+        EXPECT_EQ(table.Find(name), id);
+        EXPECT_EQ(table.Find(utf8), id);
+        EXPECT_FALSE(table.Find(name + u' '));
+        EXPECT_FALSE(table.Find(name.substr(0, name.size() - 1) + static_cast<char16_t>(name.back() + 0x100)));
+        EXPECT_FALSE(table.Find(utf8.substr(0, utf8.size() - 1) + static_cast<char>(utf8.back() | 0x80)));
     }
     EXPECT_FALSE(table.Find(u""));
 }

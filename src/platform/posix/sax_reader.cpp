@@ -9,16 +9,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
 namespace Orvane {
 namespace {
-
-/// Expat puts it between a namespace URI and a local name. No XML text can hold it.
-constexpr char NamespaceSeparator = '\x1F';
 
 /// What the reader asks of the source at a time: large enough that a call costs little against its bytes, small enough
 /// to stay in the cache between inflating and parsing.
@@ -95,14 +92,26 @@ private:
         return {name.substr(0, separator), name.substr(separator + 1)};
     }
 
-    void StartElement(const char* name, const char** attributes) {
-        attributes_.clear();
-        for (; *attributes; attributes += 2) {
-            const auto [namespaceUri, localName] = SplitName(attributes[0]);
-            attributes_.push_back({namespaceUri, localName, attributes[1]});
+    /// Nearly every element is in the namespace of the one before it, whose URI need not be measured again.
+    std::string_view ElementLocalName(const char* name) {
+        if (!uri_.empty() && std::strncmp(name, uri_.data(), uri_.size()) == 0 &&
+            name[uri_.size()] == NamespaceSeparator) {
+            const char* const localName = name + uri_.size() + 1;
+            const char* end = localName;
+            while (*end)
+                ++end;
+            return {localName, end};
         }
         const auto [namespaceUri, localName] = SplitName(name);
-        handler_.OnStartElement(namespaceUri, localName, attributes_);
+        if (namespaceUri != uri_) {
+            uri_ = namespaceUri;
+            handler_.OnElementNamespace(uri_);
+        }
+        return localName;
+    }
+
+    void StartElement(const char* name, const char** attributes) {
+        handler_.OnStartElement(ElementLocalName(name), SAXAttrList(attributes));
     }
 
     void EndElement(const char* /*name*/) { handler_.OnEndElement(); }
@@ -121,16 +130,13 @@ private:
     SaxHandler& handler_;
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
     DeferredFailure failure_;
-    std::vector<SAXAttr> attributes_;
+    /// That of the last start tag.
+    std::string uri_;
     /// Counts the handler calls, which show whether a piece completed any token.
     std::size_t events_ = 0;
 };
 
 } // namespace
-
-std::size_t DecodeSaxText(SaxText text, char16_t* out) {
-    return static_cast<std::size_t>(DecodeUtf8(text, out) - out);
-}
 
 void ReadXml(XmlSource& document, SaxHandler& handler) {
     XMLParser(handler).Parse(document);

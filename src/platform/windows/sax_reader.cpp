@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace Orvane {
@@ -85,6 +87,12 @@ ComPointer<ISAXXMLReader> CreateReader() {
 
 std::u16string_view View(const wchar_t* text, int length) {
     return {reinterpret_cast<const char16_t*>(text), static_cast<std::size_t>(length)};
+}
+
+/// For URIs, which are long and nearly always equal: the traits of char16_t compare unit by unit.
+bool SameText(std::u16string_view left, std::u16string_view right) {
+    return left.size() == right.size() &&
+           (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
 }
 
 /// A COM object that lives on the stack, and so counts no references.
@@ -178,7 +186,12 @@ public:
     STDMETHODIMP startElement(const wchar_t* uri, int uriLength, const wchar_t* name, int nameLength, const wchar_t*,
                               int, ISAXAttributes* attributes) override {
         return Forward([&] {
-            handler_.OnStartElement(View(uri, uriLength), View(name, nameLength), MakeSAXAttrList(attributes));
+            // Nearly every element is in the namespace of the one before it.
+            if (const auto namespaceUri = View(uri, uriLength); !SameText(namespaceUri, uri_)) {
+                uri_ = namespaceUri;
+                handler_.OnElementNamespace(uri_);
+            }
+            handler_.OnStartElement(View(name, nameLength), MakeSAXAttrList(attributes));
         });
     }
     STDMETHODIMP endElement(const wchar_t*, int, const wchar_t*, int, const wchar_t*, int) override {
@@ -237,14 +250,11 @@ private:
     SaxHandler& handler_;
     DeferredFailure failure_;
     std::vector<SAXAttr> attributes_;
+    /// That of the last start tag.
+    std::u16string uri_;
 };
 
 } // namespace
-
-std::size_t DecodeSaxText(SaxText text, char16_t* out) {
-    std::ranges::copy(text, out);
-    return text.size();
-}
 
 void ReadXml(XmlSource& document, SaxHandler& handler) {
     XMLParser(handler).Parse(document);
