@@ -63,19 +63,24 @@ void TextBlock::Clear() {
     cellData_.clear();
     fontIndices_.Clear();
     paragraphIndices_.Clear();
+    stringIndices_.Clear();
+    cellRecordIndices_.Clear();
 }
 
 void TextBlock::AddRow(const RowNeighbourhood& rows) {
+    const auto rowHeight = RowHeight(rows.row.info, defaults_.defaultRowHeight);
     for (std::size_t column = 0; column < rows.row.cells.size(); ++column) {
         const auto& cell = rows.row.cells[column];
         const auto start = Position();
         cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell));
+        const auto key = CellRecordKeyOf(rows, column, rowHeight);
         cellLayouts_.push_back({
             .start = start,
             .end = CheckedCast<std::uint16_t>(text_.size()),
             .x = cell.x,
             .width = cell.width,
-            .cellRecordIndex = AddCellRecord(MakeCellRecord(rows, column, defaults_.defaultRowHeight)),
+            .cellRecordIndex = cellRecordIndices_.Find(
+                key, [&] { return ToHostIndex(cellRecords_.Add(MakeCellRecord(key))); }),
             .mergeFlags = cell.mergeFlags,
         });
     }
@@ -96,29 +101,40 @@ CellDataRecord TextBlock::AddCell(const PlacedCell& placed) {
 
 const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) {
     const auto& cellFont = cell.format && cell.format->applied.font ? cell.format->font : defaults_.DefaultFont();
-    const auto append = [this](std::u16string_view text) {
-        text_ += text;
-        runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + text.size());
-    };
+    const auto start = Position();
 
+    // Most cells have no run with a font of its own, which makes one run in the cell's font.
+    bool hasFonts = false;
+    model_.ForEachRun(cell, [&](const RichTextRun& run) {
+        hasFonts |= run.font != nullptr;
+        text_ += run.text;
+    });
+    if (!hasFonts) {
+        text_ += u'\n';
+        AddRun(cellFont, start, fieldIndex).length = CheckedCast<std::uint16_t>(Position() - start);
+        return cellFont;
+    }
+
+    text_.resize(start - 1U);
     const QBLogFont* firstFont = nullptr;
     const QBLogFont* lastFont = nullptr;
     model_.ForEachRun(cell, [&](const RichTextRun& run) {
         const auto& font = run.font ? *run.font : cellFont;
-        if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, fieldIndex);
-        append(run.text);
+        if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, Position(), fieldIndex);
+        text_ += run.text;
+        runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + run.text.size());
         lastFont = &font;
         if (!firstFont) firstFont = &font;
     });
-    if (!firstFont) AddRun(cellFont, fieldIndex);
-    append(u"\n");
-    return firstFont ? *firstFont : cellFont;
+    text_ += u'\n';
+    ++runs_.back().length;
+    return *firstFont;
 }
 
-void TextBlock::AddRun(const QBLogFont& font, std::uint16_t fieldIndex) {
-    runs_.push_back({
+QBFontBlock& TextBlock::AddRun(const QBLogFont& font, std::uint16_t start, std::uint16_t fieldIndex) {
+    return runs_.emplace_back(QBFontBlock{
         .fontIndex = fontIndices_.Find(&font, [&] { return AddFont(font); }),
-        .start = Position(),
+        .start = start,
         .baselineOffset = font.baselineOffset,
         .color = font.color,
         .fieldIndex = fieldIndex,
@@ -146,7 +162,8 @@ std::uint16_t TextBlock::AddField(std::u16string_view target) {
 }
 
 std::uint16_t TextBlock::AddString(StringId string) {
-    return string == StringId::None ? 0 : ToHostIndex(stringPool_.Add(string));
+    if (string == StringId::None) return 0;
+    return stringIndices_.Find(string, [&] { return ToHostIndex(stringPool_.Add(string)); });
 }
 
 } // namespace Orvane::Import

@@ -21,7 +21,7 @@ class IndexMemo {
 public:
     template <typename Make>
     std::uint16_t Find(const Key& key, const Make& make) {
-        // Pointers differ in their middle bits, which reach the slot's.
+        // Keys that differ in any bits, such as those in the middle of pointers, reach other slots.
         auto& slot = slots_[GoldenRatioSlot(std::hash<Key>()(key), std::countr_zero(slots_.size()))];
         if (!slot.index || slot.key != key) slot = {key, make()};
         return slot.index;
@@ -78,7 +78,7 @@ private:
     CellDataRecord AddCell(const PlacedCell& placed);
     /// Returns the font of the cell's first run.
     const QBLogFont& AddText(const Cell& cell, std::uint16_t fieldIndex);
-    void AddRun(const QBLogFont& font, std::uint16_t fieldIndex);
+    QBFontBlock& AddRun(const QBLogFont& font, std::uint16_t start, std::uint16_t fieldIndex);
     void AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, std::uint16_t start);
 
     // Each returns the index of its entry, which is 0 for an empty target and for no string.
@@ -86,7 +86,6 @@ private:
     std::uint16_t AddString(StringId string);
     std::uint16_t AddFont(const QBLogFont& font) { return ToHostIndex(fonts_.Add(font)); }
     std::uint16_t AddParagraphFormat(const QBParagraph& format) { return ToHostIndex(paragraphFormats_.Add(format)); }
-    std::uint16_t AddCellRecord(const CellInfo& record) { return ToHostIndex(cellRecords_.Add(record)); }
     static std::uint16_t ToHostIndex(std::size_t index) { return CheckedCast<std::uint16_t>(index + 1); }
 
     /// The position of the next unit of text.
@@ -116,6 +115,8 @@ private:
     std::vector<CellDataRecord> cellData_;
     IndexMemo<const QBLogFont*> fontIndices_;
     IndexMemo<ParagraphKey> paragraphIndices_;
+    IndexMemo<StringId> stringIndices_;
+    IndexMemo<CellRecordKey> cellRecordIndices_;
 };
 
 } // namespace Orvane::Import
