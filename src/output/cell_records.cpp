@@ -31,16 +31,7 @@ void CompleteBorder(CellInfo& info, Side side, const CellFormat& neighbour) {
     }
 }
 
-} // namespace
-
-std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight) {
-    const auto height =
-        row.customHeight && row.height > 0 ? static_cast<std::uint16_t>(row.height) : CellInfo::NoRowHeight;
-    const bool hasDefault = static_cast<std::int16_t>(defaultRowHeight) > 0;
-    return height == CellInfo::NoRowHeight && hasDefault ? defaultRowHeight : height;
-}
-
-CellRecordKey CellRecordKeyOf(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight) {
+CellRecordKey KeyOf(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight) {
     const auto& cells = rows.row.cells;
     const auto flags = cells[column].mergeFlags;
 
@@ -62,6 +53,25 @@ CellInfo MakeCellRecord(const CellRecordKey& key) {
     for (const auto side : {LeftSide, TopSide, RightSide, BottomSide})
         if (key.neighbours[side]) CompleteBorder(info, side, *key.neighbours[side]);
     return info;
+}
+
+} // namespace
+
+std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight) {
+    const auto height =
+        row.customHeight && row.height > 0 ? static_cast<std::uint16_t>(row.height) : CellInfo::NoRowHeight;
+    const bool hasDefault = static_cast<std::int16_t>(defaultRowHeight) > 0;
+    return height == CellInfo::NoRowHeight && hasDefault ? defaultRowHeight : height;
+}
+
+std::uint16_t CellRecords::Add(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight) {
+    const auto key = KeyOf(rows, column, rowHeight);
+    return indices_.Find(key, [&] { return CheckedCast<std::uint16_t>(records_.Add(MakeCellRecord(key)) + 1); });
+}
+
+void CellRecords::Clear() {
+    records_.Clear();
+    indices_.Clear();
 }
 
 } // namespace Orvane::Import

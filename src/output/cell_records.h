@@ -1,11 +1,16 @@
 #pragma once
 
+#include "base/intern_table.h"
+#include "base/narrowing.h"
+#include "output/index_memo.h"
 #include "workbook/row_reader.h"
 
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 
 namespace Orvane::Import {
 
@@ -26,14 +31,6 @@ struct CellRecordKey {
     bool operator==(const CellRecordKey&) const = default;
 };
 
-/// The height that the cell records of a row give.
-std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight);
-
-CellRecordKey CellRecordKeyOf(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight);
-
-/// The attributes of a cell's format, with the height of its row and the borders that its neighbours draw on it.
-CellInfo MakeCellRecord(const CellRecordKey& key);
-
 } // namespace Orvane::Import
 
 template <>
@@ -46,3 +43,26 @@ struct std::hash<Orvane::Import::CellRecordKey> {
         return mixed;
     }
 };
+
+namespace Orvane::Import {
+
+/// The height that the cell records of a row give.
+std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight);
+
+/// The distinct cell records of a text block: the attributes of a cell's format, with the height of its row and the
+/// borders that its neighbours draw on it.
+class CellRecords {
+public:
+    /// The index of the cell's record, counted from 1; the record is added if it is new.
+    std::uint16_t Add(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight);
+
+    std::span<const CellInfo> Values() const { return records_.Values(); }
+
+    void Clear();
+
+private:
+    InternTable<CellInfo> records_;
+    IndexMemo<CellRecordKey> indices_;
+};
+
+} // namespace Orvane::Import

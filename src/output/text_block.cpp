@@ -64,7 +64,6 @@ void TextBlock::Clear() {
     fontIndices_.Clear();
     paragraphIndices_.Clear();
     stringIndices_.Clear();
-    cellRecordIndices_.Clear();
 }
 
 void TextBlock::AddRow(const RowNeighbourhood& rows) {
@@ -73,14 +72,12 @@ void TextBlock::AddRow(const RowNeighbourhood& rows) {
         const auto& cell = rows.row.cells[column];
         const auto start = Position();
         cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell));
-        const auto key = CellRecordKeyOf(rows, column, rowHeight);
         cellLayouts_.push_back({
             .start = start,
             .end = CheckedCast<std::uint16_t>(text_.size()),
             .x = cell.x,
             .width = cell.width,
-            .cellRecordIndex = cellRecordIndices_.Find(
-                key, [&] { return ToHostIndex(cellRecords_.Add(MakeCellRecord(key))); }),
+            .cellRecordIndex = cellRecords_.Add(rows, column, rowHeight),
             .mergeFlags = cell.mergeFlags,
         });
     }

@@ -1,42 +1,16 @@
 #pragma once
 
-#include "base/golden_ratio_slot.h"
 #include "base/intern_table.h"
 #include "output/cell_records.h"
+#include "output/index_memo.h"
 #include "output/record_writer.h"
 #include "workbook/row_reader.h"
 
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Orvane::Import {
-
-/// Remembers the index that a key was given last, in a few slots chosen by the key. Interning a font or a paragraph
-/// format hashes the whole record, which a million cells that share a few formats need not pay for.
-template <typename Key>
-class IndexMemo {
-public:
-    template <typename Make>
-    std::uint16_t Find(const Key& key, const Make& make) {
-        // Keys that differ in any bits, such as those in the middle of pointers, reach other slots.
-        auto& slot = slots_[GoldenRatioSlot(std::hash<Key>()(key), std::countr_zero(slots_.size()))];
-        if (!slot.index || slot.key != key) slot = {key, make()};
-        return slot.index;
-    }
-
-    void Clear() { slots_.fill({}); }
-
-private:
-    struct Slot {
-        Key key{};
-        std::uint16_t index = 0;
-    };
-    std::array<Slot, 64> slots_{};
-    static_assert(std::has_single_bit(std::tuple_size_v<decltype(slots_)>));
-};
 
 /// What decides the paragraph format of a cell.
 struct ParagraphKey {
@@ -110,13 +84,12 @@ private:
     InternTable<QBParagraph> paragraphFormats_;
     std::vector<std::u16string_view> hyperlinkTargets_;
     InternTable<StringId> stringPool_;
-    InternTable<CellInfo> cellRecords_;
+    CellRecords cellRecords_;
     std::vector<CellLayoutRecord> cellLayouts_;
     std::vector<CellDataRecord> cellData_;
     IndexMemo<const QBLogFont*> fontIndices_;
     IndexMemo<ParagraphKey> paragraphIndices_;
     IndexMemo<StringId> stringIndices_;
-    IndexMemo<CellRecordKey> cellRecordIndices_;
 };
 
 } // namespace Orvane::Import
