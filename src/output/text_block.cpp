@@ -31,7 +31,7 @@ std::uint16_t GetParagraphAlignment(const Cell& cell) {
 
 TextBlock::TextBlock(const WorksheetModel& model, TextStore& texts)
     : model_(model), texts_(texts), defaults_(ProcessDefaults::Instance()),
-      defaultFontName_(texts.AddString(defaults_.DefaultFontName())) {}
+      defaultFontName_(texts.AddString(defaults_.DefaultFontName())), columnMemos_(model.ColumnCount()) {}
 
 void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
     Clear();
@@ -51,6 +51,7 @@ void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
 }
 
 void TextBlock::Clear() {
+    ++blockNumber_;
     text_.clear();
     runs_.clear();
     fonts_.Clear();
@@ -71,7 +72,7 @@ void TextBlock::AddRow(const RowNeighbourhood& rows) {
     for (std::size_t column = 0; column < rows.row.cells.size(); ++column) {
         const auto& cell = rows.row.cells[column];
         const auto start = Position();
-        cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell));
+        cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell, columnMemos_[column]));
         cellLayouts_.push_back({
             .start = start,
             .end = CheckedCast<std::uint16_t>(text_.size()),
@@ -83,9 +84,20 @@ void TextBlock::AddRow(const RowNeighbourhood& rows) {
     }
 }
 
-CellDataRecord TextBlock::AddCell(const PlacedCell& placed) {
+CellDataRecord TextBlock::AddCell(const PlacedCell& placed, ColumnMemo& memo) {
     const auto& cell = *placed.content;
     const auto start = Position();
+    const PlainCellKey key{cell.format, cell.valueType, cell.formula};
+    const bool mayBePlain = placed.hyperlinkTarget.empty();
+    if (mayBePlain && memo.block == blockNumber_ && memo.key == key && AppendPlainText(cell)) {
+        auto& run = runs_.emplace_back(memo.run);
+        run.start = start;
+        run.length = CheckedCast<std::uint16_t>(Position() - start);
+        paragraphRuns_.push_back({memo.paragraphFormatIndex, start, CheckedCast<std::uint16_t>(text_.size())});
+        return memo.data;
+    }
+
+    const auto runCount = runs_.size();
     const auto& firstFont = AddText(cell, AddField(placed.hyperlinkTarget));
     AddParagraphRun(cell, firstFont, start);
 
@@ -93,26 +105,36 @@ CellDataRecord TextBlock::AddCell(const PlacedCell& placed) {
     data.formulaIndex = AddString(cell.formula);
     if (cell.format) data.numberFormatIndex = AddString(cell.format->numberFormat.hostForm);
     data.isValue = cell.IsValue();
+
+    // One run in the cell's font is what a plain cell gets.
+    const bool isPlain = mayBePlain && runs_.size() == runCount + 1 && &firstFont == &CellFont(cell);
+    if (isPlain) memo = {blockNumber_, key, runs_.back(), paragraphRuns_.back().formatIndex, data};
     return data;
 }
 
-const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) {
-    const auto& cellFont = cell.format && cell.format->applied.font ? cell.format->font : defaults_.DefaultFont();
-    const auto start = Position();
-
-    // Most cells have no run with a font of its own, which makes one run in the cell's font.
+bool TextBlock::AppendPlainText(const Cell& cell) {
+    const auto start = text_.size();
     bool hasFonts = false;
     model_.ForEachRun(cell, [&](const RichTextRun& run) {
         hasFonts |= run.font != nullptr;
         text_ += run.text;
     });
-    if (!hasFonts) {
-        text_ += u'\n';
+    if (hasFonts) {
+        text_.resize(start);
+        return false;
+    }
+    text_ += u'\n';
+    return true;
+}
+
+const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) {
+    const auto& cellFont = CellFont(cell);
+    const auto start = Position();
+    if (AppendPlainText(cell)) {
         AddRun(cellFont, start, fieldIndex).length = CheckedCast<std::uint16_t>(Position() - start);
         return cellFont;
     }
 
-    text_.resize(start - 1U);
     const QBLogFont* firstFont = nullptr;
     const QBLogFont* lastFont = nullptr;
     model_.ForEachRun(cell, [&](const RichTextRun& run) {

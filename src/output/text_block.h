@@ -33,6 +33,27 @@ struct std::hash<Orvane::Import::ParagraphKey> {
 
 namespace Orvane::Import {
 
+/// What the records of a plain cell depend on besides its text. A plain cell has no hyperlink, and no run with a font
+/// of its own.
+struct PlainCellKey {
+    const CellFormat* format = nullptr;
+    std::optional<CellType> valueType;
+    StringId formula = StringId::None;
+
+    bool operator==(const PlainCellKey&) const = default;
+};
+
+/// The records that the last plain cell of a column was given, which a plain cell with the same key in the same text
+/// block is given too, but for its positions. So a column of a few formats is interned once, not for each cell.
+struct ColumnMemo {
+    /// The text block that they belong to, counted from 1.
+    std::size_t block = 0;
+    PlainCellKey key;
+    QBFontBlock run;
+    std::uint16_t paragraphFormatIndex = 0;
+    CellDataRecord data;
+};
+
 /// Consecutive rows as the host's records: one text, in which each cell is a paragraph, and the tables that describe
 /// it. One object serves all blocks of a sheet in turn.
 ///
@@ -49,7 +70,12 @@ public:
 private:
     void Clear();
     void AddRow(const RowNeighbourhood& rows);
-    CellDataRecord AddCell(const PlacedCell& placed);
+    CellDataRecord AddCell(const PlacedCell& placed, ColumnMemo& memo);
+    /// Appends the text of a cell whose runs have no font of their own, with its line feed; false for any other cell.
+    bool AppendPlainText(const Cell& cell);
+    const QBLogFont& CellFont(const Cell& cell) const {
+        return cell.format && cell.format->applied.font ? cell.format->font : defaults_.DefaultFont();
+    }
     /// Returns the font of the cell's first run.
     const QBLogFont& AddText(const Cell& cell, std::uint16_t fieldIndex);
     QBFontBlock& AddRun(const QBLogFont& font, std::uint16_t start, std::uint16_t fieldIndex);
@@ -90,6 +116,8 @@ private:
     IndexMemo<const QBLogFont*> fontIndices_;
     IndexMemo<ParagraphKey> paragraphIndices_;
     IndexMemo<StringId> stringIndices_;
+    std::vector<ColumnMemo> columnMemos_;
+    std::size_t blockNumber_ = 0;
 };
 
 } // namespace Orvane::Import
