@@ -1,5 +1,7 @@
 #include "output/cell_records.h"
 
+#include <algorithm>
+
 namespace Orvane::Import {
 namespace {
 
@@ -66,12 +68,16 @@ std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight) {
 
 std::uint16_t CellRecords::Add(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight) {
     const auto key = KeyOf(rows, column, rowHeight);
-    return indices_.Find(key, [&] { return CheckedCast<std::uint16_t>(records_.Add(MakeCellRecord(key)) + 1); });
+    auto& last = lastInColumns_[column];
+    if (last.index == 0 || last.key != key)
+        last = {key, indices_.Find(key, [&] { return CheckedCast<std::uint16_t>(records_.Add(MakeCellRecord(key)) + 1); })};
+    return last.index;
 }
 
 void CellRecords::Clear() {
     records_.Clear();
     indices_.Clear();
+    std::ranges::fill(lastInColumns_, LastInColumn());
 }
 
 } // namespace Orvane::Import

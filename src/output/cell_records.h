@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace Orvane::Import {
 
@@ -53,6 +54,8 @@ std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight);
 /// borders that its neighbours draw on it.
 class CellRecords {
 public:
+    explicit CellRecords(std::size_t columnCount) : lastInColumns_(columnCount) {}
+
     /// The index of the cell's record, counted from 1; the record is added if it is new.
     std::uint16_t Add(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight);
 
@@ -61,8 +64,16 @@ public:
     void Clear();
 
 private:
+    struct LastInColumn {
+        CellRecordKey key;
+        /// 0 until the column has a record.
+        std::uint16_t index = 0;
+    };
+
     InternTable<CellInfo> records_;
     IndexMemo<CellRecordKey> indices_;
+    /// Rows of one format repeat the key of the cell above, which spares the memo's hashing.
+    std::vector<LastInColumn> lastInColumns_;
 };
 
 } // namespace Orvane::Import

@@ -31,7 +31,8 @@ std::uint16_t GetParagraphAlignment(const Cell& cell) {
 
 TextBlock::TextBlock(const WorksheetModel& model, TextStore& texts)
     : model_(model), texts_(texts), defaults_(ProcessDefaults::Instance()),
-      defaultFontName_(texts.AddString(defaults_.DefaultFontName())), columnMemos_(model.ColumnCount()) {}
+      defaultFontName_(texts.AddString(defaults_.DefaultFontName())), cellRecords_(model.ColumnCount()),
+      columnMemos_(model.ColumnCount()) {}
 
 void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
     Clear();
