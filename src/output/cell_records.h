@@ -29,7 +29,13 @@ struct CellRecordKey {
     std::array<const CellFormat*, SideCount> neighbours{};
     std::uint16_t rowHeight = CellInfo::NoRowHeight;
 
-    bool operator==(const CellRecordKey&) const = default;
+    // By hand, since the compared arrays would call memcmp for each cell.
+    bool operator==(const CellRecordKey& other) const {
+        bool isEqual = format == other.format && rowHeight == other.rowHeight;
+        for (std::size_t side = 0; side < SideCount; ++side)
+            isEqual &= neighbours[side] == other.neighbours[side];
+        return isEqual;
+    }
 };
 
 } // namespace Orvane::Import

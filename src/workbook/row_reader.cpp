@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <utility>
 
 namespace Orvane::Import {
@@ -89,11 +90,14 @@ void RowReader::PlaceCells(Row& row) {
     row.info = stored.info;
     if (stored.index != rowIndex_) return;
 
-    for (; nextCell_ < stored.endOfCells; ++nextCell_) {
-        const auto& cell = model_.cells_[nextCell_];
+    // Stepped through rather than indexed, which would find the cell's piece of the deque each time.
+    const auto cells = model_.cells_.begin();
+    for (const auto& cell : std::ranges::subrange(cells + static_cast<std::ptrdiff_t>(nextCell_),
+                                                  cells + static_cast<std::ptrdiff_t>(stored.endOfCells))) {
         const auto column = static_cast<std::size_t>(cell.column);
         if (column < row.cells.size()) row.cells[column].content = &cell;
     }
+    nextCell_ = stored.endOfCells;
     ++nextStoredRow_;
 }
 
