@@ -87,17 +87,25 @@ void TextBlock::AddRow(const RowNeighbourhood& rows) {
 
 CellDataRecord TextBlock::AddCell(const PlacedCell& placed, ColumnMemo& memo) {
     const auto& cell = *placed.content;
-    const auto start = Position();
     const PlainCellKey key{cell.format, cell.valueType, cell.formula};
     const bool mayBePlain = placed.hyperlinkTarget.empty();
-    if (mayBePlain && memo.block == blockNumber_ && memo.key == key && AppendPlainText(cell)) {
-        auto& run = runs_.emplace_back(memo.run);
-        run.start = start;
-        run.length = CheckedCast<std::uint16_t>(Position() - start);
-        paragraphRuns_.push_back({memo.paragraphFormatIndex, start, CheckedCast<std::uint16_t>(text_.size())});
-        return memo.data;
+    if (mayBePlain && memo.block == blockNumber_ && memo.key == key) {
+        const auto start = Position();
+        if (AppendPlainText(cell)) {
+            auto& run = runs_.emplace_back(memo.run);
+            run.start = start;
+            run.length = CheckedCast<std::uint16_t>(Position() - start);
+            paragraphRuns_.push_back({memo.paragraphFormatIndex, start, CheckedCast<std::uint16_t>(text_.size())});
+            return memo.data;
+        }
     }
 
+    return AddNewCell(placed, key, memo);
+}
+
+CellDataRecord TextBlock::AddNewCell(const PlacedCell& placed, const PlainCellKey& key, ColumnMemo& memo) {
+    const auto& cell = *placed.content;
+    const auto start = Position();
     const auto runCount = runs_.size();
     const auto& firstFont = AddText(cell, AddField(placed.hyperlinkTarget));
     AddParagraphRun(cell, firstFont, start);
@@ -108,7 +116,7 @@ CellDataRecord TextBlock::AddCell(const PlacedCell& placed, ColumnMemo& memo) {
     data.isValue = cell.IsValue();
 
     // One run in the cell's font is what a plain cell gets.
-    const bool isPlain = mayBePlain && runs_.size() == runCount + 1 && &firstFont == &CellFont(cell);
+    const bool isPlain = placed.hyperlinkTarget.empty() && runs_.size() == runCount + 1 && &firstFont == &CellFont(cell);
     if (isPlain) memo = {blockNumber_, key, runs_.back(), paragraphRuns_.back().formatIndex, data};
     return data;
 }

@@ -71,6 +71,8 @@ private:
     void Clear();
     void AddRow(const RowNeighbourhood& rows);
     CellDataRecord AddCell(const PlacedCell& placed, ColumnMemo& memo);
+    /// For a cell that the column's memo does not know, which it then remembers if the cell is plain.
+    CellDataRecord AddNewCell(const PlacedCell& placed, const PlainCellKey& key, ColumnMemo& memo);
     /// Appends the text of a cell whose runs have no font of their own, with its line feed; false for any other cell.
     bool AppendPlainText(const Cell& cell);
     const QBLogFont& CellFont(const Cell& cell) const {
