@@ -66,6 +66,13 @@ std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight) {
     return height == CellInfo::NoRowHeight && hasDefault ? defaultRowHeight : height;
 }
 
+bool GiveSameRecords(const Row& row, const Row& other, std::uint16_t defaultRowHeight) {
+    return RowHeight(row.info, defaultRowHeight) == RowHeight(other.info, defaultRowHeight) &&
+           std::ranges::equal(row.cells, other.cells, [](const PlacedCell& cell, const PlacedCell& otherCell) {
+               return cell.content->format == otherCell.content->format && cell.mergeFlags.bits == otherCell.mergeFlags.bits;
+           });
+}
+
 std::uint16_t CellRecords::Add(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight) {
     const auto key = KeyOf(rows, column, rowHeight);
     auto& last = lastInColumns_[column];

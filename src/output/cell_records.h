@@ -56,6 +56,10 @@ namespace Orvane::Import {
 /// The height that the cell records of a row give.
 std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight);
 
+/// Whether the rows have the same height, and cells of the same formats and merge flags, which is all that cell
+/// records take from a row.
+bool GiveSameRecords(const Row& row, const Row& other, std::uint16_t defaultRowHeight);
+
 /// The distinct cell records of a text block: the attributes of a cell's format, with the height of its row and the
 /// borders that its neighbours draw on it.
 class CellRecords {

@@ -39,10 +39,16 @@ void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
     AddString(defaultFontName_);
 
     reader.Read(current_);
+    // How many rows before the current one give the same records in a row.
+    std::size_t sameRows = 0;
     for (std::size_t row = 0; row < rowCount; ++row) {
         const bool isLast = row + 1 == rowCount;
         if (!isLast) reader.Read(below_);
-        AddRow({row == 0 ? nullptr : &above_, current_, isLast ? nullptr : &below_});
+        const bool belowIsSame = !isLast && GiveSameRecords(below_, current_, defaults_.defaultRowHeight);
+        // A record takes from the rows above and below too, so these three must repeat the three before.
+        const bool repeatsRecords = sameRows >= 2 && belowIsSame;
+        AddRow({row == 0 ? nullptr : &above_, current_, isLast ? nullptr : &below_}, repeatsRecords);
+        sameRows = belowIsSame ? sameRows + 1 : 0;
         std::swap(above_, current_);
         std::swap(current_, below_);
     }
@@ -68,18 +74,22 @@ void TextBlock::Clear() {
     stringIndices_.Clear();
 }
 
-void TextBlock::AddRow(const RowNeighbourhood& rows) {
+void TextBlock::AddRow(const RowNeighbourhood& rows, bool repeatsRecords) {
     const auto rowHeight = RowHeight(rows.row.info, defaults_.defaultRowHeight);
-    for (std::size_t column = 0; column < rows.row.cells.size(); ++column) {
+    const auto columnCount = rows.row.cells.size();
+    for (std::size_t column = 0; column < columnCount; ++column) {
         const auto& cell = rows.row.cells[column];
         const auto start = Position();
         cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell, columnMemos_[column]));
+        // The same column of the row above is as far back as the row is long.
+        const auto cellRecordIndex = repeatsRecords ? cellLayouts_[cellLayouts_.size() - columnCount].cellRecordIndex
+                                                    : cellRecords_.Add(rows, column, rowHeight);
         cellLayouts_.push_back({
             .start = start,
             .end = CheckedCast<std::uint16_t>(text_.size()),
             .x = cell.x,
             .width = cell.width,
-            .cellRecordIndex = cellRecords_.Add(rows, column, rowHeight),
+            .cellRecordIndex = cellRecordIndex,
             .mergeFlags = cell.mergeFlags,
         });
     }

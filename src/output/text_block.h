@@ -69,7 +69,8 @@ public:
 
 private:
     void Clear();
-    void AddRow(const RowNeighbourhood& rows);
+    /// The cells take the records of the row above when `repeatsRecords` is set.
+    void AddRow(const RowNeighbourhood& rows, bool repeatsRecords);
     CellDataRecord AddCell(const PlacedCell& placed, ColumnMemo& memo);
     /// For a cell that the column's memo does not know, which it then remembers if the cell is plain.
     CellDataRecord AddNewCell(const PlacedCell& placed, const PlainCellKey& key, ColumnMemo& memo);

@@ -126,6 +126,24 @@ TEST(CellRecords, TakeNoBorderFromInsideAMergedRangeOrFromAnotherBlock) {
     EXPECT_EQ(row[2], Sides{});
 }
 
+TEST(CellRecords, RepeatOnlyWhereTheRowsAroundRepeatToo) {
+    const auto plain = RowOf(2);
+    const auto sheet = SheetData(plain + plain + "<row ht='30' customHeight='1'>" + TextCell("x") + "</row>" + plain +
+                                 plain + plain + RowOf(2, "s='3'") + plain + plain + plain);
+    EXPECT_EQ(BordersOf(sheet), (Grid<Sides>{{{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 15}},
+                                             {{15, 15, 15, 15}},
+                                             {{0, 15, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}}}));
+    EXPECT_EQ(Each(ImportTable(Workbook{.sheet = sheet}), &Example::Cell::rowHeight),
+              (Grid<int>{{-1}, {-1}, {600}, {-1}, {-1}, {-1}, {-1}, {-1}, {-1}, {-1}}));
+}
+
 TEST(Paragraphs, DefaultTabStopsFollowThoseThatAreSet) {
     const auto completed = [](std::vector<std::uint16_t> positions) {
         Import::TabStops stops;
