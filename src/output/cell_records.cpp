@@ -69,15 +69,18 @@ std::uint16_t RowHeight(const RowInfo& row, std::uint16_t defaultRowHeight) {
 bool GiveSameRecords(const Row& row, const Row& other, std::uint16_t defaultRowHeight) {
     return RowHeight(row.info, defaultRowHeight) == RowHeight(other.info, defaultRowHeight) &&
            std::ranges::equal(row.cells, other.cells, [](const PlacedCell& cell, const PlacedCell& otherCell) {
-               return cell.content->format == otherCell.content->format && cell.mergeFlags.bits == otherCell.mergeFlags.bits;
+               return cell.content->format == otherCell.content->format &&
+                      cell.mergeFlags.bits == otherCell.mergeFlags.bits;
            });
 }
 
 std::uint16_t CellRecords::Add(const RowNeighbourhood& rows, std::size_t column, std::uint16_t rowHeight) {
     const auto key = KeyOf(rows, column, rowHeight);
     auto& last = lastInColumns_[column];
-    if (last.index == 0 || last.key != key)
-        last = {key, indices_.Find(key, [&] { return CheckedCast<std::uint16_t>(records_.Add(MakeCellRecord(key)) + 1); })};
+    if (last.index == 0 || last.key != key) {
+        const auto add = [&] { return CheckedCast<std::uint16_t>(records_.Add(MakeCellRecord(key)) + 1); };
+        last = {key, indices_.Find(key, add)};
+    }
     return last.index;
 }
 

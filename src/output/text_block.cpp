@@ -126,7 +126,8 @@ CellDataRecord TextBlock::AddNewCell(const PlacedCell& placed, const PlainCellKe
     data.isValue = cell.IsValue();
 
     // One run in the cell's font is what a plain cell gets.
-    const bool isPlain = placed.hyperlinkTarget.empty() && runs_.size() == runCount + 1 && &firstFont == &CellFont(cell);
+    const bool isPlain =
+        placed.hyperlinkTarget.empty() && runs_.size() == runCount + 1 && &firstFont == &CellFont(cell);
     if (isPlain) memo = {blockNumber_, key, runs_.back(), paragraphRuns_.back().formatIndex, data};
     return data;
 }
