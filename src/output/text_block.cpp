@@ -166,7 +166,7 @@ const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) 
         if (!firstFont) firstFont = &font;
     });
     text_ += u'\n';
-    ++runs_.back().length;
+    runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + 1);
     return *firstFont;
 }
 
