@@ -31,17 +31,24 @@ std::uint16_t GetParagraphAlignment(const Cell& cell) {
 
 TextBlock::TextBlock(const WorksheetModel& model, TextStore& texts)
     : model_(model), texts_(texts), defaults_(ProcessDefaults::Instance()),
-      defaultFontName_(texts.AddString(defaults_.DefaultFontName())) {}
+      defaultFontName_(texts.AddString(defaults_.DefaultFontName())), cellRecords_(model.ColumnCount()),
+      columnMemos_(model.ColumnCount()) {}
 
 void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
     Clear();
     AddString(defaultFontName_);
 
     reader.Read(current_);
+    // How many rows before the current one give the same records in a row.
+    std::size_t sameRows = 0;
     for (std::size_t row = 0; row < rowCount; ++row) {
         const bool isLast = row + 1 == rowCount;
         if (!isLast) reader.Read(below_);
-        AddRow({row == 0 ? nullptr : &above_, current_, isLast ? nullptr : &below_});
+        const bool belowIsSame = !isLast && GiveSameRecords(below_, current_, defaults_.defaultRowHeight);
+        // A record takes from the rows above and below too, so these three must repeat the three before.
+        const bool repeatsRecords = sameRows >= 2 && belowIsSame;
+        AddRow({row == 0 ? nullptr : &above_, current_, isLast ? nullptr : &below_}, repeatsRecords);
+        sameRows = belowIsSame ? sameRows + 1 : 0;
         std::swap(above_, current_);
         std::swap(current_, below_);
     }
@@ -51,6 +58,7 @@ void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
 }
 
 void TextBlock::Clear() {
+    ++blockNumber_;
     text_.clear();
     runs_.clear();
     fonts_.Clear();
@@ -63,27 +71,52 @@ void TextBlock::Clear() {
     cellData_.clear();
     fontIndices_.Clear();
     paragraphIndices_.Clear();
+    stringIndices_.Clear();
 }
 
-void TextBlock::AddRow(const RowNeighbourhood& rows) {
-    for (std::size_t column = 0; column < rows.row.cells.size(); ++column) {
+void TextBlock::AddRow(const RowNeighbourhood& rows, bool repeatsRecords) {
+    const auto rowHeight = RowHeight(rows.row.info, defaults_.defaultRowHeight);
+    const auto columnCount = rows.row.cells.size();
+    for (std::size_t column = 0; column < columnCount; ++column) {
         const auto& cell = rows.row.cells[column];
         const auto start = Position();
-        cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell));
+        cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell, columnMemos_[column]));
+        // The same column of the row above is as far back as the row is long.
+        const auto cellRecordIndex = repeatsRecords ? cellLayouts_[cellLayouts_.size() - columnCount].cellRecordIndex
+                                                    : cellRecords_.Add(rows, column, rowHeight);
         cellLayouts_.push_back({
             .start = start,
             .end = CheckedCast<std::uint16_t>(text_.size()),
             .x = cell.x,
             .width = cell.width,
-            .cellRecordIndex = AddCellRecord(MakeCellRecord(rows, column, defaults_.defaultRowHeight)),
+            .cellRecordIndex = cellRecordIndex,
             .mergeFlags = cell.mergeFlags,
         });
     }
 }
 
-CellDataRecord TextBlock::AddCell(const PlacedCell& placed) {
+CellDataRecord TextBlock::AddCell(const PlacedCell& placed, ColumnMemo& memo) {
+    const auto& cell = *placed.content;
+    const PlainCellKey key{cell.format, cell.valueType, cell.formula};
+    const bool mayBePlain = placed.hyperlinkTarget.empty();
+    if (mayBePlain && memo.block == blockNumber_ && memo.key == key) {
+        const auto start = Position();
+        if (AppendPlainText(cell)) {
+            auto& run = runs_.emplace_back(memo.run);
+            run.start = start;
+            run.length = CheckedCast<std::uint16_t>(Position() - start);
+            paragraphRuns_.push_back({memo.paragraphFormatIndex, start, CheckedCast<std::uint16_t>(text_.size())});
+            return memo.data;
+        }
+    }
+
+    return AddNewCell(placed, key, memo);
+}
+
+CellDataRecord TextBlock::AddNewCell(const PlacedCell& placed, const PlainCellKey& key, ColumnMemo& memo) {
     const auto& cell = *placed.content;
     const auto start = Position();
+    const auto runCount = runs_.size();
     const auto& firstFont = AddText(cell, AddField(placed.hyperlinkTarget));
     AddParagraphRun(cell, firstFont, start);
 
@@ -91,34 +124,56 @@ CellDataRecord TextBlock::AddCell(const PlacedCell& placed) {
     data.formulaIndex = AddString(cell.formula);
     if (cell.format) data.numberFormatIndex = AddString(cell.format->numberFormat.hostForm);
     data.isValue = cell.IsValue();
+
+    // One run in the cell's font is what a plain cell gets.
+    const bool isPlain =
+        placed.hyperlinkTarget.empty() && runs_.size() == runCount + 1 && &firstFont == &CellFont(cell);
+    if (isPlain) memo = {blockNumber_, key, runs_.back(), paragraphRuns_.back().formatIndex, data};
     return data;
 }
 
+bool TextBlock::AppendPlainText(const Cell& cell) {
+    const auto start = text_.size();
+    bool hasFonts = false;
+    model_.ForEachRun(cell, [&](const RichTextRun& run) {
+        hasFonts |= run.font != nullptr;
+        text_ += run.text;
+    });
+    if (hasFonts) {
+        text_.resize(start);
+        return false;
+    }
+    text_ += u'\n';
+    return true;
+}
+
 const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) {
-    const auto& cellFont = cell.format && cell.format->applied.font ? cell.format->font : defaults_.DefaultFont();
-    const auto append = [this](std::u16string_view text) {
-        text_ += text;
-        runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + text.size());
-    };
+    const auto& cellFont = CellFont(cell);
+    const auto start = Position();
+    if (AppendPlainText(cell)) {
+        AddRun(cellFont, start, fieldIndex).length = CheckedCast<std::uint16_t>(Position() - start);
+        return cellFont;
+    }
 
     const QBLogFont* firstFont = nullptr;
     const QBLogFont* lastFont = nullptr;
     model_.ForEachRun(cell, [&](const RichTextRun& run) {
         const auto& font = run.font ? *run.font : cellFont;
-        if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, fieldIndex);
-        append(run.text);
+        if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, Position(), fieldIndex);
+        text_ += run.text;
+        runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + run.text.size());
         lastFont = &font;
         if (!firstFont) firstFont = &font;
     });
-    if (!firstFont) AddRun(cellFont, fieldIndex);
-    append(u"\n");
-    return firstFont ? *firstFont : cellFont;
+    text_ += u'\n';
+    runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + 1);
+    return *firstFont;
 }
 
-void TextBlock::AddRun(const QBLogFont& font, std::uint16_t fieldIndex) {
-    runs_.push_back({
+QBFontBlock& TextBlock::AddRun(const QBLogFont& font, std::uint16_t start, std::uint16_t fieldIndex) {
+    return runs_.emplace_back(QBFontBlock{
         .fontIndex = fontIndices_.Find(&font, [&] { return AddFont(font); }),
-        .start = Position(),
+        .start = start,
         .baselineOffset = font.baselineOffset,
         .color = font.color,
         .fieldIndex = fieldIndex,
@@ -146,7 +201,8 @@ std::uint16_t TextBlock::AddField(std::u16string_view target) {
 }
 
 std::uint16_t TextBlock::AddString(StringId string) {
-    return string == StringId::None ? 0 : ToHostIndex(stringPool_.Add(string));
+    if (string == StringId::None) return 0;
+    return stringIndices_.Find(string, [&] { return ToHostIndex(stringPool_.Add(string)); });
 }
 
 } // namespace Orvane::Import

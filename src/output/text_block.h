@@ -1,42 +1,16 @@
 #pragma once
 
-#include "base/golden_ratio_slot.h"
 #include "base/intern_table.h"
 #include "output/cell_records.h"
+#include "output/index_memo.h"
 #include "output/record_writer.h"
 #include "workbook/row_reader.h"
 
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Orvane::Import {
-
-/// Remembers the index that a key was given last, in a few slots chosen by the key. Interning a font or a paragraph
-/// format hashes the whole record, which a million cells that share a few formats need not pay for.
-template <typename Key>
-class IndexMemo {
-public:
-    template <typename Make>
-    std::uint16_t Find(const Key& key, const Make& make) {
-        // Pointers differ in their middle bits, which reach the slot's.
-        auto& slot = slots_[GoldenRatioSlot(std::hash<Key>()(key), std::countr_zero(slots_.size()))];
-        if (!slot.index || slot.key != key) slot = {key, make()};
-        return slot.index;
-    }
-
-    void Clear() { slots_.fill({}); }
-
-private:
-    struct Slot {
-        Key key{};
-        std::uint16_t index = 0;
-    };
-    std::array<Slot, 64> slots_{};
-    static_assert(std::has_single_bit(std::tuple_size_v<decltype(slots_)>));
-};
 
 /// What decides the paragraph format of a cell.
 struct ParagraphKey {
@@ -59,6 +33,27 @@ struct std::hash<Orvane::Import::ParagraphKey> {
 
 namespace Orvane::Import {
 
+/// What the records of a plain cell depend on besides its text. A plain cell has no hyperlink, and no run with a font
+/// of its own.
+struct PlainCellKey {
+    const CellFormat* format = nullptr;
+    std::optional<CellType> valueType;
+    StringId formula = StringId::None;
+
+    bool operator==(const PlainCellKey&) const = default;
+};
+
+/// The records that the last plain cell of a column was given, which a plain cell with the same key in the same text
+/// block is given too, but for its positions. So a column of a few formats is interned once, not for each cell.
+struct ColumnMemo {
+    /// The text block that they belong to, counted from 1.
+    std::size_t block = 0;
+    PlainCellKey key;
+    QBFontBlock run;
+    std::uint16_t paragraphFormatIndex = 0;
+    CellDataRecord data;
+};
+
 /// Consecutive rows as the host's records: one text, in which each cell is a paragraph, and the tables that describe
 /// it. One object serves all blocks of a sheet in turn.
 ///
@@ -74,11 +69,19 @@ public:
 
 private:
     void Clear();
-    void AddRow(const RowNeighbourhood& rows);
-    CellDataRecord AddCell(const PlacedCell& placed);
+    /// The cells take the records of the row above when `repeatsRecords` is set.
+    void AddRow(const RowNeighbourhood& rows, bool repeatsRecords);
+    CellDataRecord AddCell(const PlacedCell& placed, ColumnMemo& memo);
+    /// For a cell that the column's memo does not know, which it then remembers if the cell is plain.
+    CellDataRecord AddNewCell(const PlacedCell& placed, const PlainCellKey& key, ColumnMemo& memo);
+    /// Appends the text of a cell whose runs have no font of their own, with its line feed; false for any other cell.
+    bool AppendPlainText(const Cell& cell);
+    const QBLogFont& CellFont(const Cell& cell) const {
+        return cell.format && cell.format->applied.font ? cell.format->font : defaults_.DefaultFont();
+    }
     /// Returns the font of the cell's first run.
     const QBLogFont& AddText(const Cell& cell, std::uint16_t fieldIndex);
-    void AddRun(const QBLogFont& font, std::uint16_t fieldIndex);
+    QBFontBlock& AddRun(const QBLogFont& font, std::uint16_t start, std::uint16_t fieldIndex);
     void AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, std::uint16_t start);
 
     // Each returns the index of its entry, which is 0 for an empty target and for no string.
@@ -86,7 +89,6 @@ private:
     std::uint16_t AddString(StringId string);
     std::uint16_t AddFont(const QBLogFont& font) { return ToHostIndex(fonts_.Add(font)); }
     std::uint16_t AddParagraphFormat(const QBParagraph& format) { return ToHostIndex(paragraphFormats_.Add(format)); }
-    std::uint16_t AddCellRecord(const CellInfo& record) { return ToHostIndex(cellRecords_.Add(record)); }
     static std::uint16_t ToHostIndex(std::size_t index) { return CheckedCast<std::uint16_t>(index + 1); }
 
     /// The position of the next unit of text.
@@ -111,11 +113,14 @@ private:
     InternTable<QBParagraph> paragraphFormats_;
     std::vector<std::u16string_view> hyperlinkTargets_;
     InternTable<StringId> stringPool_;
-    InternTable<CellInfo> cellRecords_;
+    CellRecords cellRecords_;
     std::vector<CellLayoutRecord> cellLayouts_;
     std::vector<CellDataRecord> cellData_;
     IndexMemo<const QBLogFont*> fontIndices_;
     IndexMemo<ParagraphKey> paragraphIndices_;
+    IndexMemo<StringId> stringIndices_;
+    std::vector<ColumnMemo> columnMemos_;
+    std::size_t blockNumber_ = 0;
 };
 
 } // namespace Orvane::Import

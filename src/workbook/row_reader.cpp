@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <utility>
 
 namespace Orvane::Import {
@@ -24,8 +25,10 @@ RowReader::RowReader(const WorksheetModel& model, std::span<const std::uint32_t>
 }
 
 void RowReader::Read(Row& row) {
-    row.cells.clear();
-    if (std::cmp_greater_equal(rowIndex_, model_.RowCount())) return;
+    if (std::cmp_greater_equal(rowIndex_, model_.RowCount())) {
+        row.cells.clear();
+        return;
+    }
 
     if (!edges_.empty() && edges_.back().row == rowIndex_) {
         ApplyMergeRanges();
@@ -89,11 +92,15 @@ void RowReader::PlaceCells(Row& row) {
     row.info = stored.info;
     if (stored.index != rowIndex_) return;
 
-    for (; nextCell_ < stored.endOfCells; ++nextCell_) {
-        const auto& cell = model_.cells_[nextCell_];
+    // Stepped through rather than indexed, which would find the cell's piece of the deque each time.
+    const auto cells = model_.cells_.begin();
+    const std::span placed(row.cells);
+    for (const auto& cell : std::ranges::subrange(cells + static_cast<std::ptrdiff_t>(nextCell_),
+                                                  cells + static_cast<std::ptrdiff_t>(stored.endOfCells))) {
         const auto column = static_cast<std::size_t>(cell.column);
-        if (column < row.cells.size()) row.cells[column].content = &cell;
+        if (column < placed.size()) placed[column].content = &cell;
     }
+    nextCell_ = stored.endOfCells;
     ++nextStoredRow_;
 }
 

@@ -61,6 +61,36 @@ TEST(TextBlocks, ALargeOutputIsCountedAheadAndThenWrittenOrRefused) {
     EXPECT_EQ(ImportStatus(withRows(2100)), FilterStatus::OutOfMemory);
 }
 
+TEST(TextBlocks, CellsOfAColumnInOneFormatKeepTheirOwnRunsLinksAndFormulas) {
+    // Style 1 is bold. A block closes behind the long text, and the next one interns its fonts anew.
+    const auto table = ImportTable(Workbook{
+        .sheet = SheetData("<row>" + TextCell("a") + TextCell("b", "s='1'") + "</row><row>" + TextCell("c") +
+                           "<c t='inlineStr' s='1'><is><r><rPr><i/></rPr><t>d</t></r></is></c></row><row>" +
+                           TextCell("e") + TextCell("f", "s='1'") + "</row><row>" + TextCell("g") +
+                           "<c t='str' s='1'><f>1</f><v>h</v></c></row><row>" + TextCell(std::string(2000, 'x')) +
+                           TextCell("i", "s='1'") + "</row><row>" + TextCell("j", "s='1'") + TextCell("k", "s='1'") +
+                           "</row>") +
+                 "<hyperlinks><hyperlink ref='B3' r:id='link'/></hyperlinks>",
+        .styles = "<fonts><font/><font><b/></font></fonts><cellXfs><xf/><xf fontId='1'/></cellXfs>",
+        .sheetRelationships = RelationshipXml("link", "hyperlink", "url", true),
+    });
+    ASSERT_EQ(table.rowsPerTextBlock, (Counts{5, 1}));
+
+    using Seen = std::tuple<std::u16string, int, bool, std::u16string, std::u16string>;
+    std::vector<Seen> columnB;
+    for (const auto& row : table.rows) {
+        const auto& cell = row[1];
+        const auto& run = cell.runs.at(0);
+        columnB.emplace_back(cell.text, run.font.weight, run.font.italic, run.hyperlink, cell.formula);
+    }
+    EXPECT_EQ(columnB, (std::vector<Seen>{{u"b", 700, false, u"", u""},
+                                          {u"d", 400, true, u"", u""},
+                                          {u"f", 700, false, u"url", u""},
+                                          {u"h", 700, false, u"", u"1"},
+                                          {u"i", 700, false, u"", u""},
+                                          {u"k", 700, false, u"", u""}}));
+}
+
 /// Style 1 has thick borders, style 2 thin red ones and style 3 thin ones.
 Grid<Sides> BordersOf(const std::string& sheet) {
     std::string borders = "<border/>";
@@ -86,11 +116,32 @@ TEST(CellRecords, TakeNoBorderFromInsideAMergedRangeOrFromAnotherBlock) {
     const Grid<Sides> thickThenNone{{{45, 45, 45, 45}}, {{0, 0, 0, 0}}};
     EXPECT_EQ(BordersOf(SheetData(RowOf(2, "s='1'") + RowOf(2)) + Merge("A1:A2")), thickThenNone);
     EXPECT_EQ(BordersOf(SheetData(RowOf(2000, "s='1'") + RowOf(2))), thickThenNone);
+    EXPECT_EQ(BordersOf(SheetData(RowOf(2) + RowOf(2000, "s='3'") + RowOf(2, "s='3'"))),
+              (Grid<Sides>{{{0, 0, 0, 15}}, {{15, 15, 15, 15}}, {{15, 15, 15, 15}}}))
+        << "the same record in the next block";
     EXPECT_EQ(BordersOf(SheetData(RowOf(2) + RowOf(2, "s='1'")) + Merge("A1:A2"))[0][0], Sides{});
 
     const auto row = BordersOf(SheetData("<row><c/><c s='1'/>" + TextCell("a") + "</row>") + Merge("A1:C1"))[0];
     EXPECT_EQ(row[0], Sides{});
     EXPECT_EQ(row[2], Sides{});
+}
+
+TEST(CellRecords, RepeatOnlyWhereTheRowsAroundRepeatToo) {
+    const auto plain = RowOf(2);
+    const auto sheet = SheetData(plain + plain + "<row ht='30' customHeight='1'>" + TextCell("x") + "</row>" + plain +
+                                 plain + plain + RowOf(2, "s='3'") + plain + plain + plain);
+    EXPECT_EQ(BordersOf(sheet), (Grid<Sides>{{{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 15}},
+                                             {{15, 15, 15, 15}},
+                                             {{0, 15, 0, 0}},
+                                             {{0, 0, 0, 0}},
+                                             {{0, 0, 0, 0}}}));
+    EXPECT_EQ(Each(ImportTable(Workbook{.sheet = sheet}), &Example::Cell::rowHeight),
+              (Grid<int>{{-1}, {-1}, {600}, {-1}, {-1}, {-1}, {-1}, {-1}, {-1}, {-1}}));
 }
 
 TEST(Paragraphs, DefaultTabStopsFollowThoseThatAreSet) {
