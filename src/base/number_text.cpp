@@ -39,16 +39,35 @@ std::size_t NumberLength(std::u16string_view text) {
 /// Up to this many digits a whole number is exact in a double, and needs no general conversion.
 constexpr std::size_t ExactDigits = 15;
 
+constexpr std::array<double, ExactDigits + 1> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+/// Digits with at most one point and no exponent, of which there are at most 15: a whole number over a power of ten,
+/// both exact in a double, so that the one rounding of the division is that of the general conversion.
+std::optional<double> ReadShortDecimal(std::u16string_view digits) {
+    if (digits.size() > ExactDigits + 1) return std::nullopt;
+    std::int64_t whole = 0;
+    std::size_t places = 0;
+    bool point = false;
+    for (const char16_t unit : digits) {
+        if (IsDigit(unit)) {
+            whole = whole * 10 + (unit - u'0');
+            places += point ? 1 : 0;
+        } else if (unit == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.size() - (point ? 1 : 0) > ExactDigits) return std::nullopt;
+    return static_cast<double>(whole) / PowersOfTen[places];
+}
+
 std::optional<double> ToDouble(std::u16string_view number, char* buffer) {
     if (number.starts_with(u'+')) number.remove_prefix(1);
-    if (const auto digits = number.substr(number.starts_with(u'-') ? 1 : 0);
-        digits.size() <= ExactDigits && std::ranges::all_of(digits, IsDigit)) {
-        std::int64_t whole = 0;
-        for (const char16_t digit : digits)
-            whole = whole * 10 + (digit - u'0');
+    if (const auto magnitude = ReadShortDecimal(number.substr(number.starts_with(u'-') ? 1 : 0))) {
         // Negated as a double, so that -0 keeps its sign.
-        const auto value = static_cast<double>(whole);
-        return digits.size() < number.size() ? -value : value;
+        return number.starts_with(u'-') ? -*magnitude : *magnitude;
     }
     const char* end = std::ranges::transform(number, buffer, [](char16_t unit) { return static_cast<char>(unit); }).out;
     double value = 0;
