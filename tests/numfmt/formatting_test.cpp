@@ -1,3 +1,4 @@
+#include "base/number_text.h"
 #include "numfmt/engine.h"
 #include "support/host.h"
 
@@ -6,6 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace Orvane {
 namespace {
@@ -254,6 +257,29 @@ TEST_F(Formatting, ACellTextIsAppendedAndFormattedOnlyWhenItIsANumber) {
         FormatCellValue(out, text, format);
     FormatCellValue(out, u"-1.50", nullptr);
     EXPECT_EQ(out, u"2.0abc 121e999-1.5");
+}
+
+// Whole numbers in the general format take a shortcut past reading and writing the value, which must not show.
+TEST_F(Formatting, AWholeNumberTextShowsInTheGeneralFormAsItsValueDoes) {
+    std::vector<std::u16string> texts = {u"0", u"-0", u"00", u"+7", u"-", u"", u"-007", u"1e3", u"12.0"};
+    for (const std::int64_t magnitude : {1LL, 9LL, 10LL, 99999LL, 1000000000LL, 9999999999LL, 10000000000LL}) {
+        for (const std::int64_t number : {magnitude, -magnitude, magnitude + 1, magnitude - 1}) {
+            const auto digits = std::to_string(number);
+            texts.emplace_back(digits.begin(), digits.end());
+        }
+    }
+    for (const auto* format : {ResolveNumberFormat(u""), ResolveNumberFormat(u"@"), ResolveNumberFormat(u"0")}) {
+        for (const auto& text : texts) {
+            std::u16string shown;
+            FormatCellValue(shown, text, format);
+            std::u16string expected;
+            if (const auto value = ParseDouble(text))
+                FormatCellValue(expected, *value, format);
+            else
+                expected = text;
+            EXPECT_EQ(shown, expected) << testing::PrintToString(text);
+        }
+    }
 }
 
 TEST_F(Formatting, AResolvedFormatOutlivesItsCodeAndLaterParses) {
