@@ -42,9 +42,11 @@ constexpr std::size_t ExactDigits = 15;
 constexpr std::array<double, ExactDigits + 1> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-/// Digits with at most one point and no exponent, of which there are at most 15: a whole number over a power of ten,
-/// both exact in a double, so that the one rounding of the division is that of the general conversion.
-std::optional<double> ReadShortDecimal(std::u16string_view digits) {
+/// A sign, then digits with at most one point and no exponent, of which there are 1 to 15: a whole number over a power
+/// of ten, both exact in a double, so that the one rounding of the division is that of the general conversion.
+std::optional<double> ReadShortDecimal(std::u16string_view text) {
+    const bool negative = text.starts_with(u'-');
+    const auto digits = text.substr(SkipSign(text, 0));
     if (digits.size() > ExactDigits + 1) return std::nullopt;
     std::int64_t whole = 0;
     std::size_t places = 0;
@@ -59,16 +61,16 @@ std::optional<double> ReadShortDecimal(std::u16string_view digits) {
             return std::nullopt;
         }
     }
-    if (digits.size() - (point ? 1 : 0) > ExactDigits) return std::nullopt;
-    return static_cast<double>(whole) / PowersOfTen[places];
+    const auto count = digits.size() - (point ? 1 : 0);
+    if (count == 0 || count > ExactDigits) return std::nullopt;
+    // Negated as a double, so that -0 keeps its sign.
+    const double magnitude = static_cast<double>(whole) / PowersOfTen[places];
+    return negative ? -magnitude : magnitude;
 }
 
 std::optional<double> ToDouble(std::u16string_view number, char* buffer) {
+    if (const auto value = ReadShortDecimal(number)) return value;
     if (number.starts_with(u'+')) number.remove_prefix(1);
-    if (const auto magnitude = ReadShortDecimal(number.substr(number.starts_with(u'-') ? 1 : 0))) {
-        // Negated as a double, so that -0 keeps its sign.
-        return number.starts_with(u'-') ? -*magnitude : *magnitude;
-    }
     const char* end = std::ranges::transform(number, buffer, [](char16_t unit) { return static_cast<char>(unit); }).out;
     double value = 0;
     if (std::from_chars(buffer, end, value).ec != std::errc{}) return std::nullopt;
@@ -119,6 +121,8 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text) {
 }
 
 std::optional<double> ParseDouble(std::u16string_view text) {
+    // Most numbers are short decimals, which need no search for their end.
+    if (const auto value = ReadShortDecimal(text)) return value;
     const auto number = ReadLeadingNumber(text);
     return number.length == text.size() ? number.value : std::nullopt;
 }

@@ -49,25 +49,18 @@ std::u16string FormatValue(double value, std::u16string_view code, bool rejectNo
     return text;
 }
 
-namespace {
-
-/// Whether the general format shows the text as it is: a whole number below 1E10 without a plus sign, leading zeros or
-/// the sign of -0, as the general format writes one.
-bool IsGeneralInteger(std::u16string_view text) {
+bool ShowsAsWritten(std::u16string_view text, const NumberFormat* format) {
+    // The general format writes a whole number below 1E10 so, without a plus sign, leading zeros or the sign of -0.
     constexpr std::size_t MostDigits = 10;
+    if (format && !format->IsGeneral()) return false;
     const auto digits = text.substr(text.starts_with(u'-') ? 1 : 0);
     if (digits.empty() || digits.size() > MostDigits || (digits.front() == u'0' && text.size() > 1)) return false;
     return std::ranges::all_of(digits, IsDigit);
 }
 
-} // namespace
-
 void FormatCellValue(std::u16string& out, std::u16string_view text, const NumberFormat* format) {
-    if ((!format || format->IsGeneral()) && IsGeneralInteger(text)) {
-        out += text;
-        return;
-    }
-    if (const auto value = ParseDouble(text)) return FormatCellValue(out, *value, format);
+    if (const auto value = ShowsAsWritten(text, format) ? std::nullopt : ParseDouble(text))
+        return FormatCellValue(out, *value, format);
     out += text;
 }
 

@@ -318,7 +318,10 @@ void WorksheetParser::ProcessInlineString(const DOM::Element& element, const Cel
 void WorksheetParser::ProcessValue(std::u16string_view text, const CellContext& cell) {
     switch (cell.type) {
     case CellType::Boolean: return AddBooleanValue(text);
-    case CellType::Number: return AddNumberValue(text, cell.numberFormat);
+    case CellType::Number:
+        // Most whole numbers show as they are written, with no copy before the one that the store keeps.
+        if (ShowsAsWritten(text, cell.numberFormat)) return AppendText(text);
+        return AddNumberValue(text, cell.numberFormat);
     case CellType::Date: return AddDateValue(text, cell.numberFormat);
     case CellType::SharedString: return AddSharedString(text);
     case CellType::FormulaString: return AppendText(text);

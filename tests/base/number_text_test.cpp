@@ -30,7 +30,7 @@ TEST(NumberText, ADoubleIsTheWholeText) {
 TEST(NumberText, EveryDecimalReadsAsTheGeneralConversionReadsIt) {
     std::mt19937_64 random(1);
     for (int n = 0; n < 300'000; ++n) {
-        std::string text = n % 7 == 0 ? "-" : "";
+        std::string text = n % 7 == 0 ? "-" : n % 11 == 0 ? "+" : "";
         const auto digits = 1 + random() % 17;
         const auto point = random() % (digits + 2);
         for (std::size_t i = 0; i < digits; ++i) {
@@ -40,7 +40,7 @@ TEST(NumberText, EveryDecimalReadsAsTheGeneralConversionReadsIt) {
         if (point == digits) text += '.';
 
         double expected = 0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
+        std::from_chars(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), expected);
         const auto value = ParseDouble(std::u16string(text.begin(), text.end()));
         ASSERT_TRUE(value) << text;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected)) << text;
