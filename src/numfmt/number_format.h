@@ -25,6 +25,8 @@ public:
 
     /// Appends the value's text, in the general format where the code has no form for it.
     void Format(std::u16string& out, double value) const;
+    /// The same for the decimal's value.
+    void Format(std::u16string& out, const ShortDecimal& decimal) const;
 
 private:
     NumberFormatCategory category_;
