@@ -126,6 +126,14 @@ std::optional<double> ParseDouble(std::u16string_view text) {
 }
 
 std::optional<std::int32_t> ParseInt(std::u16string_view text) {
+    // Most are a few plain digits, which fit without a check.
+    if (constexpr std::size_t FittingDigits = 9;
+        !text.empty() && text.size() <= FittingDigits && std::ranges::all_of(text, IsDigit)) {
+        std::int32_t value = 0;
+        for (const char16_t digit : text)
+            value = value * 10 + (digit - u'0');
+        return value;
+    }
     const auto value = ReadInteger<10>(text);
     if (!value || !std::in_range<std::int32_t>(*value)) return std::nullopt;
     return static_cast<std::int32_t>(*value);

@@ -44,7 +44,7 @@ TextStore::RecentText& TextStore::Recent(std::u16string_view text) {
     // A display text stays the same when it is made again, so a text equal to one is that one's.
     if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
     auto& recent = recentTexts_[RecentTextSlot(text)];
-    if (recent.text.empty() || recent.text != text) recent = {KeepDisplayText(text)};
+    if (recent.text.empty() || !ByUnits::Equal(recent.text, text)) recent = {KeepDisplayText(text)};
     return recent;
 }
 
