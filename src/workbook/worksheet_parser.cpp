@@ -19,7 +19,9 @@ RowInfo ReadRowAttributes(const DOM::Element& element) {
 
 CellAttributes ReadCellAttributes(const DOM::Element& element) {
     CellAttributes cell;
-    for (const auto& [name, namespaceId, value] : element.GetAttributes(SpreadsheetML)) {
+    // A plain loop: a million cells pass here.
+    for (const auto& [name, namespaceId, value] : element.attributes) {
+        if (!SpreadsheetML.Has(namespaceId)) continue;
         switch (name) {
         case AttributeName(u"r"): cell.position = ParseCellReference(value); break;
         case AttributeName(u"s"): cell.styleIndex = ParseInt(value).value_or(cell.styleIndex); break;
