@@ -84,13 +84,13 @@ char16_t* TextStore::Allocate(std::size_t length) {
 
 std::u16string_view TextStore::KeepDisplayText(std::u16string_view text) {
     char16_t* const start = Allocate(text.size());
-    // Most texts have no control unit and no surrogate, and the host shows them as they are: copied without a branch,
-    // and made again unit by unit where the copy finds one.
+    // Most texts have no control unit and no surrogate, and the host shows them as they are: copied in one pass, and
+    // made again unit by unit where the copy finds one.
     bool maybeChanged = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         start[i] = unit;
-        maybeChanged |= (unit < u' ') | IsHighSurrogate(unit) | IsLowSurrogate(unit);
+        maybeChanged |= unit < u' ' || IsHighSurrogate(unit) || IsLowSurrogate(unit);
     }
     if (!maybeChanged) return {start, text.size()};
 
