@@ -61,7 +61,8 @@ struct ByUnits {
 
     static bool Equal(std::u16string_view left, std::u16string_view right) {
         // By bytes, which the library compares faster than units.
-        return left.size() == right.size() && std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0;
+        return left.size() == right.size() &&
+               std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0;
     }
 };
 

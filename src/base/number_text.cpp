@@ -36,8 +36,8 @@ std::size_t NumberLength(std::u16string_view text) {
     return end;
 }
 
-constexpr std::array<double, ShortDecimal::MostDigits + 1> PowersOfTen = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::array<double, ShortDecimal::MostDigits + 1> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 std::optional<double> ToDouble(std::u16string_view number, char* buffer) {
     if (const auto decimal = ReadShortDecimal(number)) return decimal->Value();

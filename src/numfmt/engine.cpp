@@ -59,9 +59,10 @@ bool ShowsAsWritten(std::u16string_view text, const NumberFormat* format) {
 }
 
 void FormatCellValue(std::u16string& out, std::u16string_view text, const NumberFormat* format) {
-    if (const auto decimal = format ? ReadShortDecimal(text) : std::nullopt) return format->Format(out, *decimal);
-    if (const auto value = ShowsAsWritten(text, format) ? std::nullopt : ParseDouble(text))
-        return FormatCellValue(out, *value, format);
+    if (!ShowsAsWritten(text, format)) {
+        if (const auto decimal = format ? ReadShortDecimal(text) : std::nullopt) return format->Format(out, *decimal);
+        if (const auto value = ParseDouble(text)) return FormatCellValue(out, *value, format);
+    }
     out += text;
 }
 

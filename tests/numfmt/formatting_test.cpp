@@ -263,8 +263,8 @@ TEST_F(Formatting, ACellTextIsAppendedAndFormattedOnlyWhenItIsANumber) {
 // Whole numbers in the general format, and short decimals in codes that do not scale, take shortcuts past reading or
 // writing the value, which must not show.
 TEST_F(Formatting, ACellTextShowsAsItsValueDoes) {
-    std::vector<std::u16string> texts = {u"0",   u"-0",    u"00",   u"+7",     u"-",     u"",      u"-007",
-                                         u"1e3", u"12.0", u"-.5",  u"-0.00", u"0.005", u"+2.675", u"999999999999.995"};
+    std::vector<std::u16string> texts = {u"0",   u"-0",   u"00",  u"+7",    u"-",     u"",       u"-007",
+                                         u"1e3", u"12.0", u"-.5", u"-0.00", u"0.005", u"+2.675", u"999999999999.995"};
     for (const std::int64_t magnitude : {1LL, 9LL, 10LL, 99999LL, 1000000000LL, 9999999999LL, 10000000000LL}) {
         for (const std::int64_t number : {magnitude, -magnitude, magnitude + 1, magnitude - 1}) {
             const auto digits = std::to_string(number);
