@@ -31,7 +31,8 @@ TEST(NumberText, EveryDecimalReadsAsTheGeneralConversionReadsIt) {
     std::mt19937_64 random(1);
     for (int n = 0; n < 300'000; ++n) {
         std::string text = n % 7 == 0 ? "-" : n % 11 == 0 ? "+" : "";
-        const auto digits = 1 + random() % 17;
+        text.append(n % 5 == 0 ? random() % 30 : 0, '0');
+        const auto digits = 1 + random() % 20;
         const auto point = random() % (digits + 2);
         for (std::size_t i = 0; i < digits; ++i) {
             if (i == point) text += '.';
