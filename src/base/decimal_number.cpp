@@ -1,5 +1,7 @@
 #include "base/decimal_number.h"
 
+#include "base/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -26,7 +28,7 @@ int DecimalExponent(double magnitude) {
 
 /// The value as a whole number of at most 15 digits over a power of ten that a double holds exactly, where that
 /// reads back as the value. At most one decimal of 15 digits reads back as a double, so it is the shortest form's.
-std::optional<std::pair<std::uint64_t, int>> ShortDecimal(double magnitude) {
+std::optional<std::pair<std::uint64_t, int>> ShortDecimalOf(double magnitude) {
     constexpr int LastPlace = DecimalNumber::SignificantDigits - 1;
     if (!(magnitude < FirstWithMoreDigits)) return std::nullopt;
 
@@ -38,28 +40,20 @@ std::optional<std::pair<std::uint64_t, int>> ShortDecimal(double magnitude) {
     const auto power = PowersOfTen[static_cast<std::size_t>(places)];
     const auto scaled = std::round(magnitude * power);
     if (scaled >= FirstWithMoreDigits || scaled / power != magnitude) return std::nullopt;
-
-    // Without its trailing zeros, of which there are fewer than 16: each stride removes its count at most once.
-    constexpr std::pair<std::uint64_t, int> Strides[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
-    auto whole = static_cast<std::uint64_t>(scaled);
-    for (const auto& [divisor, zeros] : Strides) {
-        if (whole % divisor == 0) {
-            whole /= divisor;
-            places -= zeros;
-        }
-    }
-    return std::pair{whole, places};
+    return std::pair{static_cast<std::uint64_t>(scaled), places};
 }
 
 } // namespace
 
+DecimalNumber::DecimalNumber(const ShortDecimal& decimal) : negative_(decimal.negative) {
+    if (decimal.whole != 0) SetDigits(decimal.whole, static_cast<int>(decimal.places));
+}
+
 DecimalNumber::DecimalNumber(double value) : negative_(std::signbit(value)) {
     if (value == 0) return;
 
-    if (const auto decimal = ShortDecimal(std::fabs(value))) {
-        const auto written = std::to_chars(digits_.begin(), digits_.end(), decimal->first);
-        count_ = static_cast<std::size_t>(written.ptr - digits_.data());
-        point_ = static_cast<std::int64_t>(count_) - decimal->second;
+    if (const auto decimal = ShortDecimalOf(std::fabs(value))) {
+        SetDigits(decimal->first, decimal->second);
         return;
     }
 
@@ -77,6 +71,20 @@ DecimalNumber::DecimalNumber(double value) : negative_(std::signbit(value)) {
     if (negativePower) power = -power;
     point_ = power + 1;
     KeepDigits(SignificantDigits);
+}
+
+void DecimalNumber::SetDigits(std::uint64_t whole, int places) {
+    // Without its trailing zeros, of which there are fewer than 16: each stride removes its count at most once.
+    constexpr std::pair<std::uint64_t, int> Strides[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
+    for (const auto& [divisor, zeros] : Strides) {
+        if (whole % divisor == 0) {
+            whole /= divisor;
+            places -= zeros;
+        }
+    }
+    const auto written = std::to_chars(digits_.begin(), digits_.end(), whole);
+    count_ = static_cast<std::size_t>(written.ptr - digits_.data());
+    point_ = static_cast<std::int64_t>(count_) - places;
 }
 
 void DecimalNumber::RoundToPlaces(std::int64_t places) {

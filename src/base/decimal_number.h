@@ -7,6 +7,8 @@
 
 namespace Orvane {
 
+struct ShortDecimal;
+
 /// A finite double as the decimal of at most 15 significant digits, rounded half away from zero: the number as it was
 /// typed, without the digits that only its binary form holds. Shown numbers and ROUND both round this decimal, so that
 /// 2.675 shows as 2.68 with two places and ROUND(2.675,2) gives the same.
@@ -15,6 +17,8 @@ public:
     static constexpr std::size_t SignificantDigits = 15;
 
     explicit DecimalNumber(double value);
+    /// The same as that of the decimal's value, without the conversions.
+    explicit DecimalNumber(const ShortDecimal& decimal);
 
     /// Rounds half away from zero to so many places after the point; a negative count rounds to tens, hundreds and so
     /// on.
@@ -34,6 +38,8 @@ private:
     /// The shortest digits that read back as a double are at most this many.
     static constexpr std::size_t MostShortestDigits = 17;
 
+    /// Those of `whole` over 10 to the power `places`, which is not 0 and has at most 15 digits.
+    void SetDigits(std::uint64_t whole, int places);
     void KeepDigits(std::int64_t kept);
 
     std::array<char, MostShortestDigits> digits_{};

@@ -44,13 +44,26 @@ struct ByBytes {
 /// Hashes and compares texts by their units.
 struct ByUnits {
     static std::size_t Hash(std::u16string_view text, std::uint64_t multiplier) {
-        std::uint64_t hash = 0;
-        for (const char16_t unit : text)
-            hash = Scramble(hash + unit, multiplier);
-        return hash;
+        // Four units to a word, as for records; the length keeps apart texts that differ in trailing zero units.
+        constexpr std::size_t UnitsPerWord = sizeof(std::uint64_t) / sizeof(char16_t);
+        std::uint64_t hash = text.size();
+        const auto whole = text.size() - text.size() % UnitsPerWord;
+        for (std::size_t at = 0; at < whole; at += UnitsPerWord) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            hash = std::rotl(hash, 23) + word * multiplier;
+        }
+        std::uint64_t rest = 0;
+        for (std::size_t at = whole; at < text.size(); ++at)
+            rest = rest << 16 | text[at];
+        return Scramble(std::rotl(hash, 23) + rest * multiplier, multiplier);
     }
 
-    static bool Equal(std::u16string_view left, std::u16string_view right) { return left == right; }
+    static bool Equal(std::u16string_view left, std::u16string_view right) {
+        // By bytes, which the library compares faster than units.
+        return left.size() == right.size() &&
+               std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0;
+    }
 };
 
 } // namespace Orvane

@@ -36,20 +36,12 @@ std::size_t NumberLength(std::u16string_view text) {
     return end;
 }
 
-/// Up to this many digits a whole number is exact in a double, and needs no general conversion.
-constexpr std::size_t ExactDigits = 15;
+constexpr std::array<double, ShortDecimal::MostDigits + 1> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 std::optional<double> ToDouble(std::u16string_view number, char* buffer) {
+    if (const auto decimal = ReadShortDecimal(number)) return decimal->Value();
     if (number.starts_with(u'+')) number.remove_prefix(1);
-    if (const auto digits = number.substr(number.starts_with(u'-') ? 1 : 0);
-        digits.size() <= ExactDigits && std::ranges::all_of(digits, IsDigit)) {
-        std::int64_t whole = 0;
-        for (const char16_t digit : digits)
-            whole = whole * 10 + (digit - u'0');
-        // Negated as a double, so that -0 keeps its sign.
-        const auto value = static_cast<double>(whole);
-        return digits.size() < number.size() ? -value : value;
-    }
     const char* end = std::ranges::transform(number, buffer, [](char16_t unit) { return static_cast<char>(unit); }).out;
     double value = 0;
     if (std::from_chars(buffer, end, value).ec != std::errc{}) return std::nullopt;
@@ -89,6 +81,33 @@ std::optional<std::uint32_t> ToTwosComplement(std::optional<std::int64_t> value)
 
 } // namespace
 
+// Both parts are exact in a double, so that the one rounding of the division is that of the general conversion.
+double ShortDecimal::Value() const {
+    // Negated as a double, so that -0 keeps its sign.
+    const double magnitude = static_cast<double>(whole) / PowersOfTen[places];
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<ShortDecimal> ReadShortDecimal(std::u16string_view text) {
+    ShortDecimal decimal{.negative = text.starts_with(u'-')};
+    const auto digits = text.substr(SkipSign(text, 0));
+    if (digits.size() > ShortDecimal::MostDigits + 1) return std::nullopt;
+    bool point = false;
+    for (const char16_t unit : digits) {
+        if (IsDigit(unit)) {
+            decimal.whole = decimal.whole * 10 + static_cast<std::uint64_t>(unit - u'0');
+            decimal.places += point ? 1 : 0;
+        } else if (unit == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const auto count = digits.size() - (point ? 1 : 0);
+    if (count == 0 || count > ShortDecimal::MostDigits) return std::nullopt;
+    return decimal;
+}
+
 LeadingNumber ReadLeadingNumber(std::u16string_view text) {
     const auto length = NumberLength(text);
     if (length == 0) return {};
@@ -100,11 +119,21 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text) {
 }
 
 std::optional<double> ParseDouble(std::u16string_view text) {
+    // Most numbers are short decimals, which need no search for their end.
+    if (const auto decimal = ReadShortDecimal(text)) return decimal->Value();
     const auto number = ReadLeadingNumber(text);
     return number.length == text.size() ? number.value : std::nullopt;
 }
 
 std::optional<std::int32_t> ParseInt(std::u16string_view text) {
+    // Most are a few plain digits, which fit without a check.
+    if (constexpr std::size_t FittingDigits = 9;
+        !text.empty() && text.size() <= FittingDigits && std::ranges::all_of(text, IsDigit)) {
+        std::int32_t value = 0;
+        for (const char16_t digit : text)
+            value = value * 10 + (digit - u'0');
+        return value;
+    }
     const auto value = ReadInteger<10>(text);
     if (!value || !std::in_range<std::int32_t>(*value)) return std::nullopt;
     return static_cast<std::int32_t>(*value);

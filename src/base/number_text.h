@@ -23,6 +23,22 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text);
 /// The whole text as one such number.
 std::optional<double> ParseDouble(std::u16string_view text);
 
+/// A number of up to 15 digits without an exponent: `whole` over 10 to the power `places`.
+struct ShortDecimal {
+    static constexpr std::size_t MostDigits = 15;
+
+    std::uint64_t whole = 0;
+    std::size_t places = 0;
+    /// Also for -0.
+    bool negative = false;
+
+    /// What ParseDouble gives for the text.
+    double Value() const;
+};
+
+/// The whole text as such a number: an optional sign, then 1 to 15 digits with at most one ".".
+std::optional<ShortDecimal> ReadShortDecimal(std::u16string_view text);
+
 // These three skip white space, take a sign, and ignore what follows the digits. They give none without a digit and
 // for a value out of range. The unsigned ones give the two's complement of a negative number.
 std::optional<std::int32_t> ParseInt(std::u16string_view text);

@@ -2,8 +2,10 @@
 
 #include "base/number_text.h"
 #include "base/status.h"
+#include "base/text.h"
 #include "numfmt/general_formatter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -47,8 +49,20 @@ std::u16string FormatValue(double value, std::u16string_view code, bool rejectNo
     return text;
 }
 
+bool ShowsAsWritten(std::u16string_view text, const NumberFormat* format) {
+    // The general format writes a whole number below 1E10 so, without a plus sign, leading zeros or the sign of -0.
+    constexpr std::size_t MostDigits = 10;
+    if (format && !format->IsGeneral()) return false;
+    const auto digits = text.substr(text.starts_with(u'-') ? 1 : 0);
+    if (digits.empty() || digits.size() > MostDigits || (digits.front() == u'0' && text.size() > 1)) return false;
+    return std::ranges::all_of(digits, IsDigit);
+}
+
 void FormatCellValue(std::u16string& out, std::u16string_view text, const NumberFormat* format) {
-    if (const auto value = ParseDouble(text)) return FormatCellValue(out, *value, format);
+    if (!ShowsAsWritten(text, format)) {
+        if (const auto decimal = format ? ReadShortDecimal(text) : std::nullopt) return format->Format(out, *decimal);
+        if (const auto value = ParseDouble(text)) return FormatCellValue(out, *value, format);
+    }
     out += text;
 }
 

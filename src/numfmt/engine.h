@@ -45,6 +45,8 @@ std::u16string FormatValue(double value, std::u16string_view code, bool rejectNo
 /// Appends a cell's value text: formatted when the whole of it is a number, else as it is. A null format is the general
 /// one. Allocates only to make `out` grow, and to read a number of more than 64 characters.
 void FormatCellValue(std::u16string& out, std::u16string_view text, const NumberFormat* format);
+/// Whether FormatCellValue appends the text as it is, for a whole number in the general format.
+bool ShowsAsWritten(std::u16string_view text, const NumberFormat* format);
 void FormatCellValue(std::u16string& out, double value, const NumberFormat* format);
 
 /// The code's first section in the host's simpler format language; empty for a syntax error.

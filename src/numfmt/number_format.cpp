@@ -1,5 +1,6 @@
 #include "numfmt/number_format.h"
 
+#include "base/number_text.h"
 #include "numfmt/general_formatter.h"
 
 #include <cmath>
@@ -23,6 +24,12 @@ void NumberFormat::Format(std::u16string& out, double value) const {
             return;
     }
     FormatGeneral(out, value);
+}
+
+void NumberFormat::Format(std::u16string& out, const ShortDecimal& decimal) const {
+    if (const auto* number = std::get_if<NumberFormatter>(&formatter_); number && number->FormatNumber(out, decimal))
+        return;
+    Format(out, decimal.Value());
 }
 
 } // namespace Orvane

@@ -20,8 +20,13 @@ public:
     /// The code in the host's simpler format language.
     const std::u16string& HostForm() const { return hostForm_; }
 
+    /// Whether every value shows in the general format.
+    bool IsGeneral() const { return std::holds_alternative<std::monostate>(formatter_); }
+
     /// Appends the value's text, in the general format where the code has no form for it.
     void Format(std::u16string& out, double value) const;
+    /// The same for the decimal's value.
+    void Format(std::u16string& out, const ShortDecimal& decimal) const;
 
 private:
     NumberFormatCategory category_;

@@ -1,6 +1,7 @@
 #include "numfmt/number_formatter.h"
 
 #include "base/decimal_number.h"
+#include "base/number_text.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -51,17 +52,28 @@ NumberFormatter::NumberFormatter(const NumberFormatSection& section) {
 bool NumberFormatter::FormatNumber(std::u16string& out, double value) const {
     const double magnitude = Scale(std::abs(value));
     if (!std::isfinite(magnitude)) return false;
+    AppendDecimal(out, [magnitude] { return DecimalNumber(magnitude); }, value < 0);
+    return true;
+}
 
+bool NumberFormatter::FormatNumber(std::u16string& out, const ShortDecimal& decimal) const {
+    // Scaling rounds in binary, as the value does.
+    if (scalingSeparators_ + percentSigns_ > 0) return false;
+    AppendDecimal(out, [&decimal] { return DecimalNumber(decimal); }, decimal.negative && decimal.whole != 0);
+    return true;
+}
+
+template <typename MakeDecimal>
+void NumberFormatter::AppendDecimal(std::u16string& out, MakeDecimal makeDecimal, bool negative) const {
     out += prefix_;
-    if (integer_.all + fraction_.all == 0) return true;
+    if (integer_.all + fraction_.all == 0) return;
 
-    DecimalNumber number(magnitude);
+    auto number = makeDecimal();
     number.RoundToPlaces(static_cast<std::int64_t>(fraction_.all));
-    if (value < 0) out += u'-';
+    if (negative) out += u'-';
     if (number.PointPosition() > 0 || integer_.all > 0) AppendIntegerPart(out, number);
     AppendFraction(out, number);
     out += suffix_;
-    return true;
 }
 
 NumberFormatter::Places NumberFormatter::CountPlaces(Fragments fragments) {
@@ -90,11 +102,16 @@ void NumberFormatter::AppendIntegerPart(std::u16string& out, const DecimalNumber
     const auto digits = number.Digits();
     const auto length = static_cast<std::size_t>(std::max<std::int64_t>(number.PointPosition(), 1));
     const auto shown = number.PointPosition() > 0 ? digits.substr(0, length) : std::string_view();
+    const auto places = std::max(length, integer_.required);
 
-    for (auto left = std::max(length, integer_.required); left > 0; --left) {
+    // Sized first, so that each unit is a mere store.
+    const auto start = out.size();
+    out.resize(start + places + (grouping_ ? (places - 1) / GroupSize : 0));
+    auto* unit = out.data() + start;
+    for (auto left = places; left > 0; --left) {
         const bool padding = left > length;
-        out += !padding && length - left < shown.size() ? static_cast<char16_t>(shown[length - left]) : u'0';
-        if (grouping_ && left > 1 && left % GroupSize == 1) out += u',';
+        *unit++ = !padding && length - left < shown.size() ? static_cast<char16_t>(shown[length - left]) : u'0';
+        if (grouping_ && left > 1 && left % GroupSize == 1) *unit++ = u',';
     }
 }
 

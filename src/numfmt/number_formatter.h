@@ -9,6 +9,7 @@
 namespace Orvane {
 
 class DecimalNumber;
+struct ShortDecimal;
 
 /// Shows numbers in the form of one section. The section is analysed once, so that the time for a value follows the
 /// length of its text and not that of the code.
@@ -18,6 +19,8 @@ public:
 
     /// Appends the text of a finite value. False, with nothing appended, when percent signs make it overflow.
     bool FormatNumber(std::u16string& out, double value) const;
+    /// The same for the decimal's value. False, with nothing appended, where the code scales it.
+    bool FormatNumber(std::u16string& out, const ShortDecimal& decimal) const;
 
 private:
     /// The digit placeholders on one side of the decimal point.
@@ -28,6 +31,9 @@ private:
 
     static Places CountPlaces(std::span<const Import::Parsers::NumberFormatFragment> fragments);
     double Scale(double magnitude) const;
+    /// The decimal is made only where the code shows digits, since that takes the most time.
+    template <typename MakeDecimal>
+    void AppendDecimal(std::u16string& out, MakeDecimal makeDecimal, bool negative) const;
     void AppendIntegerPart(std::u16string& out, const DecimalNumber& number) const;
     void AppendFraction(std::u16string& out, const DecimalNumber& number) const;
 

@@ -44,7 +44,7 @@ TextStore::RecentText& TextStore::Recent(std::u16string_view text) {
     // A display text stays the same when it is made again, so a text equal to one is that one's.
     if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
     auto& recent = recentTexts_[RecentTextSlot(text)];
-    if (recent.text.empty() || recent.text != text) recent = {KeepDisplayText(text)};
+    if (recent.text.empty() || !ByUnits::Equal(recent.text, text)) recent = {KeepDisplayText(text)};
     return recent;
 }
 
@@ -84,6 +84,16 @@ char16_t* TextStore::Allocate(std::size_t length) {
 
 std::u16string_view TextStore::KeepDisplayText(std::u16string_view text) {
     char16_t* const start = Allocate(text.size());
+    // Most texts have no control unit and no surrogate, and the host shows them as they are: copied in one pass, and
+    // made again unit by unit where the copy finds one.
+    bool maybeChanged = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        start[i] = unit;
+        maybeChanged |= unit < u' ' || IsHighSurrogate(unit) || IsLowSurrogate(unit);
+    }
+    if (!maybeChanged) return {start, text.size()};
+
     char16_t* end = start;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];

@@ -19,7 +19,9 @@ RowInfo ReadRowAttributes(const DOM::Element& element) {
 
 CellAttributes ReadCellAttributes(const DOM::Element& element) {
     CellAttributes cell;
-    for (const auto& [name, namespaceId, value] : element.GetAttributes(SpreadsheetML)) {
+    // A plain loop: a million cells pass here.
+    for (const auto& [name, namespaceId, value] : element.attributes) {
+        if (!SpreadsheetML.Has(namespaceId)) continue;
         switch (name) {
         case AttributeName(u"r"): cell.position = ParseCellReference(value); break;
         case AttributeName(u"s"): cell.styleIndex = ParseInt(value).value_or(cell.styleIndex); break;
@@ -318,7 +320,10 @@ void WorksheetParser::ProcessInlineString(const DOM::Element& element, const Cel
 void WorksheetParser::ProcessValue(std::u16string_view text, const CellContext& cell) {
     switch (cell.type) {
     case CellType::Boolean: return AddBooleanValue(text);
-    case CellType::Number: return AddNumberValue(text, cell.numberFormat);
+    case CellType::Number:
+        // Most whole numbers show as they are written, with no copy before the one that the store keeps.
+        if (ShowsAsWritten(text, cell.numberFormat)) return AppendText(text);
+        return AddNumberValue(text, cell.numberFormat);
     case CellType::Date: return AddDateValue(text, cell.numberFormat);
     case CellType::SharedString: return AddSharedString(text);
     case CellType::FormulaString: return AppendText(text);

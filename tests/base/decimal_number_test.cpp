@@ -1,4 +1,5 @@
 #include "base/decimal_number.h"
+#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,22 @@ TEST(DecimalNumber, EveryPathGivesTheFifteenDigitsOfTheShortestForm) {
                 ASSERT_EQ(number.ToDouble(), value) << value;
             }
         }
+    }
+}
+
+// A short decimal text is taken without the double it reads as, which must not show.
+TEST(DecimalNumber, AShortDecimalHasTheDigitsOfItsValue) {
+    std::mt19937_64 random(2);
+    for (int n = 0; n < 300'000; ++n) {
+        const auto digits = 1 + random() % ShortDecimal::MostDigits;
+        const ShortDecimal decimal{.whole = random() % static_cast<std::uint64_t>(std::pow(10, digits)) /
+                                            (n % 3 == 0 ? 1000 : 1),
+                                   .places = random() % (digits + 1),
+                                   .negative = n % 2 == 0};
+        const DecimalNumber number(decimal), fromValue(decimal.Value());
+        ASSERT_EQ(number.Digits(), fromValue.Digits()) << decimal.whole << "e-" << decimal.places;
+        ASSERT_EQ(number.PointPosition(), fromValue.PointPosition()) << decimal.whole << "e-" << decimal.places;
+        ASSERT_EQ(number.IsNegative(), fromValue.IsNegative());
     }
 }
 

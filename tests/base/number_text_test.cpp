@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
 
 namespace Orvane {
 namespace {
@@ -20,6 +24,28 @@ TEST(NumberText, ADoubleIsTheWholeText) {
     EXPECT_TRUE(std::signbit(*ParseDouble(u"-0")));
     for (const auto* text : {u"", u" 1", u"1 ", u"1,5", u"1.5x", u".", u"-", u"+-1", u"1e", u"1e999", u"inf", u"0x10"})
         EXPECT_FALSE(ParseDouble(text)) << testing::PrintToString(text);
+}
+
+// Short decimals take a shortcut past the general conversion, which must not show.
+TEST(NumberText, EveryDecimalReadsAsTheGeneralConversionReadsIt) {
+    std::mt19937_64 random(1);
+    for (int n = 0; n < 300'000; ++n) {
+        std::string text = n % 7 == 0 ? "-" : n % 11 == 0 ? "+" : "";
+        text.append(n % 5 == 0 ? random() % 30 : 0, '0');
+        const auto digits = 1 + random() % 20;
+        const auto point = random() % (digits + 2);
+        for (std::size_t i = 0; i < digits; ++i) {
+            if (i == point) text += '.';
+            text += static_cast<char>('0' + (i % 3 == 0 ? random() % 10 : random() % 2 * 9));
+        }
+        if (point == digits) text += '.';
+
+        double expected = 0;
+        std::from_chars(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), expected);
+        const auto value = ParseDouble(std::u16string(text.begin(), text.end()));
+        ASSERT_TRUE(value) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
 }
 
 TEST(NumberText, ALeadingNumberEndsWhereItsNotationEnds) {

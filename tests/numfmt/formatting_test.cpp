@@ -1,3 +1,4 @@
+#include "base/number_text.h"
 #include "numfmt/engine.h"
 #include "support/host.h"
 
@@ -6,6 +7,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace Orvane {
 namespace {
@@ -254,6 +258,41 @@ TEST_F(Formatting, ACellTextIsAppendedAndFormattedOnlyWhenItIsANumber) {
         FormatCellValue(out, text, format);
     FormatCellValue(out, u"-1.50", nullptr);
     EXPECT_EQ(out, u"2.0abc 121e999-1.5");
+}
+
+// Whole numbers in the general format, and short decimals in codes that do not scale, take shortcuts past reading or
+// writing the value, which must not show.
+TEST_F(Formatting, ACellTextShowsAsItsValueDoes) {
+    std::vector<std::u16string> texts = {u"0",   u"-0",   u"00",  u"+7",    u"-",     u"",       u"-007",
+                                         u"1e3", u"12.0", u"-.5", u"-0.00", u"0.005", u"+2.675", u"999999999999.995"};
+    for (const std::int64_t magnitude : {1LL, 9LL, 10LL, 99999LL, 1000000000LL, 9999999999LL, 10000000000LL}) {
+        for (const std::int64_t number : {magnitude, -magnitude, magnitude + 1, magnitude - 1}) {
+            const auto digits = std::to_string(number);
+            texts.emplace_back(digits.begin(), digits.end());
+        }
+    }
+    std::mt19937_64 random(3);
+    for (int n = 0; n < 2000; ++n) {
+        auto digits = std::to_string(random() % 10'000'000'000'000'000);
+        digits.resize(1 + random() % digits.size());
+        digits.insert(random() % (digits.size() + 1), 1, '.');
+        texts.emplace_back(digits.begin(), digits.end());
+        texts.push_back(u'-' + texts.back());
+    }
+
+    for (const auto* code : {u"", u"@", u"0", u"#,##0.00", u"0.00%", u"0.0,", u"\"x\"", u"0.0;(0.0)", u"yyyy-mm-dd"}) {
+        const auto* format = ResolveNumberFormat(code);
+        for (const auto& text : texts) {
+            std::u16string shown;
+            FormatCellValue(shown, text, format);
+            std::u16string expected;
+            if (const auto value = ParseDouble(text))
+                FormatCellValue(expected, *value, format);
+            else
+                expected = text;
+            ASSERT_EQ(shown, expected) << testing::PrintToString(code) << testing::PrintToString(text);
+        }
+    }
 }
 
 TEST_F(Formatting, AResolvedFormatOutlivesItsCodeAndLaterParses) {

@@ -48,6 +48,7 @@ TEST(Cells, ShowTheirValuesByType) {
         {"<c t='b'><v>yes</v></c>", u"", false, Center},
         {"<c t='e'><v>#N/A</v></c>", u"", false, Left},
         {"<c t='str' s='1'><v>1\n2</v></c>", u"1\v2", true, Left},
+        {"<c t='str'><v>\t\xF0\x9F\x98\x80\r\n</v></c>", u"\t\U0001F600\v", true, Left},
         {"<c t='s'><v>2</v></c>", u"rich", false, Left},
         {"<c t='s'><v>0</v><v>1</v><v>3</v><v>-1</v><v>x</v><v>2</v></c>", u"firstrich", false, Left},
         {"<c t='s'><v>2</v><v>0</v><v>0</v></c>", u"richfirstfirst", false, Left},
