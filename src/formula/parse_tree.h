@@ -139,6 +139,9 @@ struct CellReference : Operand {
     SheetPrefix* prefix = nullptr;
     /// An update has deleted all its cells.
     bool invalid = false;
+    /// Where its address stands in the text, behind the sheet prefix; NoPosition for a range word.
+    TextPosition addressStart = NoPosition;
+    TextPosition addressEnd = NoPosition;
 
     bool IsCalculable() const { return prefix == nullptr; }
 };
