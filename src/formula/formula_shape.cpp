@@ -102,8 +102,8 @@ char16_t* FormulaShape::WriteAddress(char16_t* out, const CellAddress& address, 
     return WriteNumber(out, part(address.row, cell.row));
 }
 
-// The scanner reads an address as far as ReadPlainAddress does, so a span that starts where the reference's address
-// starts also ends where its first end does.
+// The scanner reads an address as far as ReadPlainAddress does, so an address that starts where a reference's does is
+// its first end. The second end holds no unit that may precede an address, so the next address is all of it.
 bool FormulaShape::AddressesAreTheReferences(const ParseTree& tree) const {
     std::size_t next = 0;
     for (const auto* reference : tree.references) {
@@ -113,7 +113,6 @@ bool FormulaShape::AddressesAreTheReferences(const ParseTree& tree) const {
         const auto& first = addresses_[next];
         const auto& last = addresses_[next + ends - 1];
         if (first.start != reference->addressStart || last.end != reference->addressEnd) return false;
-        if (ends == 2 && last.start != first.end + 1) return false;
         next += ends;
     }
     return next == addresses_.size();

@@ -10,6 +10,7 @@ namespace Orvane {
 namespace {
 
 using namespace ExcelFormulas;
+using namespace std::string_view_literals;
 
 std::u16string KeyOf(std::u16string_view formula, CellPosition cell) {
     FormulaShape shape;
@@ -43,7 +44,7 @@ TEST(FormulaShape, IsSharedByFormulasThatNameTheSameCellsFromTheirOwn) {
         {u"A10000000", I1, u"A10000001", I2, false},
         {u"A1", I1, u"A01", I2, false},
         // The text may hold the units that stand for an address in the key: here A1, seen from I1.
-        {u"A1", I1, u"\uFFFF\u0000\uFFF8\uFFFF\uFFFF\uFFFF\u0000\u0000\u0000\u0000", I1, false},
+        {u"A1", I1, u"\uFFFF\u0000\uFFF8\uFFFF\uFFFF\uFFFF\u0000\u0000\u0000\u0000"sv, I1, false},
     };
     for (const auto& [first, firstCell, second, secondCell, same] : cases)
         EXPECT_EQ(KeyOf(first, firstCell) == KeyOf(second, secondCell), same) << ToUtf8(first) << " " << ToUtf8(second);
@@ -60,6 +61,7 @@ TEST(FormulaShape, KnowsWhetherItsAddressesWereExactlyTheReferences) {
         {u"A1+A10000000", false},
         {u"A1+B2:ABCD7", false},
         {u"{1,2}+(A1)", true},
+        {u"A1&\"(B2)\"", false},
     };
     for (const auto& [formula, addressesAreReferences] : cases) {
         FormulaShape shape;

@@ -69,7 +69,7 @@ TEST(ImportConversion, GivesEveryFormulaOfARememberedShapeWhatItsOwnConversionGi
         u"#l#r+1", u"A#r%-B#r", u"A#r B#r:C#r", u"IF(A#r>0,\"x\",A#r)", u"SUM(ABOVE)+A#r", u"{1,2}+A#r", u"\"\"&#l#r",
         // Names, sheets, workbooks and strings that look like addresses, or change with the row.
         u"LOG#r(A#r)", u"LOG10(A#r)", u"A#r(1)", u"A#r.B(1)", u"Sheet#r!A#r", u"'Sheet #r'!A#r", u"#c#r!A1",
-        u"Sheet1:Sheet2!A#r", u"[1]S!A#r", u"[#r]S!$A$1", u"\"A#r\"&A#r", u"A#r&\"\uFFFF\"", u"Rate#r*2", u"R#rC1",
+        u"Sheet1:Sheet2!A#r", u"[1]S!A#r", u"[#r]S!$A$1", u"\"A#r\"&A#r", u"A#r&\"(B#r)\"", u"A#r&\"\uFFFF\"", u"Rate#r*2", u"R#rC1",
         u"a#r", u"_A#r", u"TRUE#r", u"#REF!+A#r", u"#N/A#r",
         // Addresses that are not all plain, and formulas that fail.
         u"ABCD#r+A#r", u"XFD#r+A#r", u"A#r0000000", u"A#r:A", u"1:A#r", u"A#rB#r", u"{A#r}", u"SUM(A#r", u"A#p",
