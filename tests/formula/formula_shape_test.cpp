@@ -42,7 +42,7 @@ TEST(FormulaShape, IsSharedByFormulasThatNameTheSameCellsFromTheirOwn) {
         {u"\"A1\"&A1", I1, u"\"A2\"&A2", I2, false},
         {u"ABCD1", I1, u"ABCD2", I2, false},
         {u"A10000000", I1, u"A10000001", I2, false},
-        {u"A1", I1, u"A01", I2, false},
+        {u"A1", I1, u"A01", I1, false},
         // The text may hold the units that stand for an address in the key: here A1, seen from I1.
         {u"A1", I1, u"\uFFFF\u0000\uFFF8\uFFFF\uFFFF\uFFFF\u0000\u0000\u0000\u0000"sv, I1, false},
     };

@@ -72,7 +72,7 @@ TEST(ImportConversion, GivesEveryFormulaOfARememberedShapeWhatItsOwnConversionGi
         u"Sheet1:Sheet2!A#r", u"[1]S!A#r", u"[#r]S!$A$1", u"\"A#r\"&A#r", u"A#r&\"(B#r)\"", u"A#r&\"\uFFFF\"", u"Rate#r*2", u"R#rC1",
         u"a#r", u"_A#r", u"TRUE#r", u"#REF!+A#r", u"#N/A#r",
         // Addresses that are not all plain, and formulas that fail.
-        u"ABCD#r+A#r", u"XFD#r+A#r", u"A#r0000000", u"A#r:A", u"1:A#r", u"A#rB#r", u"{A#r}", u"SUM(A#r", u"A#p",
+        u"ABCD#r+A#r", u"XFD#r+A#r", u"A#r0000000", u"A#r:A", u"1:A#r", u"A#rB#r", u"{A#r}", u"SUM(A#r", u"A#p", u"A#r", u"A0#r",
     };
     const std::u16string_view workbooks[] = {u"Book.xlsx"};
     const std::int32_t columns[] = {0, 1, 2, 25, 26, 701, 16383};
