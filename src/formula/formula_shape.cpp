@@ -32,24 +32,23 @@ struct PlainAddress {
 
 /// `$?[A-Z]{1,3}$?[1-9][0-9]{0,6}`, where the scanner would read no more of the text into it.
 std::optional<PlainAddress> ReadPlainAddress(std::u16string_view text, TextPosition start) {
-    auto position = start;
-    const auto at = [&](auto matches) { return position < text.size() && matches(text[position]); };
-    const auto isDollar = [](char16_t unit) { return unit == u'$'; };
+    // NUL behind the end, which is none of the units looked for.
+    const auto unitAt = [text](TextPosition position) { return position < text.size() ? text[position] : u'\0'; };
 
     PlainAddress plain;
-    plain.address.style = ReferenceStyle::A1;
-    plain.address.namesCell = true;
-    auto& column = plain.address.column;
-    auto& row = plain.address.row;
-    column.absolute = at(isDollar);
+    auto& [column, row, style, namesCell] = plain.address;
+    style = ReferenceStyle::A1;
+    namesCell = true;
+    auto position = start;
+    column.absolute = unitAt(position) == u'$';
     if (column.absolute) ++position;
     const auto lettersStart = position;
-    for (; at(IsUpperCase) && position - lettersStart < MaximumLetters; ++position)
+    for (; IsUpperCase(unitAt(position)) && position - lettersStart < MaximumLetters; ++position)
         column.value = column.value * 26 + (text[position] - u'A' + 1);
-    row.absolute = at(isDollar);
+    row.absolute = unitAt(position) == u'$';
     if (row.absolute) ++position;
     const auto digitsStart = position;
-    for (; at(IsDigit) && position - digitsStart < MaximumDigits; ++position)
+    for (; IsDigit(unitAt(position)) && position - digitsStart < MaximumDigits; ++position)
         row.value = row.value * 10 + (text[position] - u'0');
 
     if (position == lettersStart || position == digitsStart || text[digitsStart] == u'0') return std::nullopt;
@@ -75,18 +74,21 @@ void FormulaShape::Read(std::u16string_view a1Text, CellPosition cell) {
     if (key_.size() < 5 * a1Text.size()) key_.resize(5 * a1Text.size());
     auto* out = key_.data();
     addresses_.clear();
+    bool mayStartAddress = true;
     for (TextPosition position = 0; position < a1Text.size();) {
         const auto unit = a1Text[position];
-        if ((unit == u'$' || IsUpperCase(unit)) && (position == 0 || MayPrecede(a1Text[position - 1]))) {
+        if (mayStartAddress && (unit == u'$' || IsUpperCase(unit))) {
             if (const auto plain = ReadPlainAddress(a1Text, position)) {
                 out = WriteAddress(out, plain->address, cell);
                 addresses_.push_back({position, plain->end});
                 position = plain->end;
+                mayStartAddress = false;
                 continue;
             }
         }
         *out++ = unit;
         if (unit == Marker) *out++ = MarkerAsText;
+        mayStartAddress = MayPrecede(unit);
         ++position;
     }
     keyLength_ = static_cast<std::size_t>(out - key_.data());

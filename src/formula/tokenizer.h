@@ -3,19 +3,24 @@
 #include "base/text.h"
 #include "formula/parse_tree.h"
 
-#include <cstdint>
+#include <array>
 #include <string_view>
 
 namespace Orvane::ExcelFormulas {
 
-/// One test of a bit, however many units: the scanner asks this of every unit.
+/// Which of the units below 128 are one of `Units`.
+template <char16_t... Units>
+inline constexpr auto UnitSet = [] {
+    static_assert(((Units < 128) && ...));
+    std::array<bool, 128> set{};
+    ((set[Units] = true), ...);
+    return set;
+}();
+
+/// One look into a table, however many units: the scanner asks this of every unit.
 template <char16_t... Units>
 constexpr bool IsOneOf(char16_t unit) {
-    static_assert(((Units < 128) && ...));
-    constexpr std::uint64_t low = ((Units < 64 ? std::uint64_t{1} << (Units % 64) : 0) | ...);
-    constexpr std::uint64_t high = ((Units >= 64 ? std::uint64_t{1} << (Units % 64) : 0) | ...);
-    if (unit >= 128) return false;
-    return (((unit < 64 ? low : high) >> (unit % 64)) & 1) != 0;
+    return unit < 128 && UnitSet<Units...>[unit];
 }
 
 /// Without "/", which may be part of a sheet's or a workbook's name.
