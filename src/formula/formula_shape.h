@@ -17,8 +17,8 @@ class FormulaShape {
 public:
     void Read(std::u16string_view a1Text, CellPosition cell);
 
-    /// The tree, scanned from the text last read, has a reference for each address and none of its other references
-    /// names a cell.
+    /// The tree, scanned from the text last read, has a reference for each address, and every reference but a range
+    /// word is one of them.
     bool AddressesAreTheReferences(const ParseTree& tree) const;
 
     /// Equal keys are equal shapes.
