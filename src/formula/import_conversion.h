@@ -2,12 +2,14 @@
 
 #include "base/a1_address.h"
 #include "base/expansion_budget.h"
+#include "formula/formula_shape.h"
 #include "formula/parse_tree.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane::ExcelFormulas {
 
@@ -28,9 +30,24 @@ public:
                             std::span<const std::u16string_view> externalWorkbookNames);
 
 private:
+    /// A conversion that serves every formula of its shape.
+    struct Memo {
+        std::u16string key;
+        std::u16string text;
+        InferredResultType resultType = InferredResultType::Undecided;
+        bool isSet = false;
+    };
+
+    ImportedFormula ConvertInFull(std::u16string_view a1Text, CellPosition cell,
+                                  std::span<const std::u16string_view> externalWorkbookNames, Memo* memo);
+    Memo& MemoOfShape();
+
     ExpansionBudget nameBudget_;
     ParseTree tree_;
     std::u16string text_;
+    FormulaShape shape_;
+    /// Slots chosen by the shape; a shape that finds another in its slot takes the slot over.
+    std::vector<Memo> memos_;
 };
 
 } // namespace Orvane::ExcelFormulas

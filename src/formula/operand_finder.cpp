@@ -35,7 +35,13 @@ void Order(Coordinate& first, Coordinate& second) {
     if (first.absolute == second.absolute && first.value > second.value) std::swap(first, second);
 }
 
-Operand& MakeRange(const CellAddress& first, const CellAddress& second, ParseTree& tree) {
+CellReference& MakeSingle(const CellAddress& address, ParseTree& tree) {
+    auto& single = tree.Make<SingleCellRef>();
+    single.address = address;
+    return single;
+}
+
+CellReference& MakeRange(const CellAddress& first, const CellAddress& second, ParseTree& tree) {
     auto& range = tree.Make<RangeCellRef>();
     range.first = first;
     range.second = second;
@@ -85,11 +91,11 @@ FoundOperand OperandFinder::TryCellReference(std::u16string_view gap, TextPositi
     CellReferenceTokenizer tokenizer(gap, start);
     const auto ends = tokenizer.Read(style_);
     if (!ends) return {};
-    if (ends->second) return {&MakeRange(ends->first, *ends->second, tree_), tokenizer.Position()};
 
-    auto& single = tree_.Make<SingleCellRef>();
-    single.address = ends->first;
-    return {&single, tokenizer.Position()};
+    auto& reference = ends->second ? MakeRange(ends->first, *ends->second, tree_) : MakeSingle(ends->first, tree_);
+    reference.addressStart = start;
+    reference.addressEnd = tokenizer.Position();
+    return {&reference, tokenizer.Position()};
 }
 
 FoundOperand OperandFinder::TrySheetReference(std::u16string_view gap, TextPosition start) {

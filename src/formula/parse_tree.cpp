@@ -11,8 +11,9 @@ std::span<CellReference* const> ParseTree::CollectCellReferences() const {
 
 void ParseTree::Clear() {
     root = {};
-    references.clear();
-    functions.clear();
+    // Their memory goes with the arena's.
+    references = decltype(references)(&arena);
+    functions = decltype(functions)(&arena);
     hasName = false;
     arena.Reset();
 }

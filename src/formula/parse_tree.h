@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -139,6 +140,9 @@ struct CellReference : Operand {
     SheetPrefix* prefix = nullptr;
     /// An update has deleted all its cells.
     bool invalid = false;
+    /// Where its address stands in the text, behind the sheet prefix; NoPosition for a range word.
+    TextPosition addressStart = NoPosition;
+    TextPosition addressEnd = NoPosition;
 
     bool IsCalculable() const { return prefix == nullptr; }
 };
@@ -211,13 +215,14 @@ struct ArrayConstant : Operand {
 
 /// Owns the nodes of one formula. Scanning the next formula into the same tree reuses its memory.
 struct ParseTree : NonCopyable {
-    Formula root;
-    /// In text order.
-    std::vector<CellReference*> references;
-    /// In text order: a call comes before the calls in its arguments.
-    std::vector<const Function*> functions;
-    bool hasName = false;
     Arena arena;
+    Formula root;
+    /// In text order. Both lists live in the arena, so that a formula's scan allocates nothing once the arena is
+    /// large enough.
+    std::pmr::vector<CellReference*> references{&arena};
+    /// In text order: a call comes before the calls in its arguments.
+    std::pmr::vector<const Function*> functions{&arena};
+    bool hasName = false;
 
     /// The references; fails with NotCalculable when a defined name hides further ones.
     std::span<CellReference* const> CollectCellReferences() const;

@@ -3,13 +3,24 @@
 #include "base/text.h"
 #include "formula/parse_tree.h"
 
+#include <array>
 #include <string_view>
 
 namespace Orvane::ExcelFormulas {
 
+/// Which of the units below 128 are one of `Units`.
+template <char16_t... Units>
+inline constexpr auto UnitSet = [] {
+    static_assert(((Units < 128) && ...));
+    std::array<bool, 128> set{};
+    ((set[Units] = true), ...);
+    return set;
+}();
+
+/// One look into a table, however many units: the scanner asks this of every unit.
 template <char16_t... Units>
 constexpr bool IsOneOf(char16_t unit) {
-    return ((unit == Units) || ...);
+    return unit < 128 && UnitSet<Units...>[unit];
 }
 
 /// Without "/", which may be part of a sheet's or a workbook's name.

@@ -35,6 +35,11 @@ Parts LongWorkbookName(std::size_t uses) {
     return WithLink(SheetData("<row><c><f>" + Repeat("[1]S!A1+", uses) + "1</f></c></row>"), 1, "", Huge);
 }
 
+// Formulas copied down a column convert alike, but each copy holds the name.
+Parts LongWorkbookNameInEveryRow(std::size_t uses) {
+    return WithLink(SheetData(Repeat("<row><c><f>[1]S!$A$1</f></c></row>", uses)), 1, "", Huge);
+}
+
 Parts LargeLinkPart(std::size_t uses) {
     return WithLink("", uses, Huge, "book");
 }
@@ -50,7 +55,7 @@ Parts LongFolderName(std::size_t uses) {
 }
 
 TEST(Amplification, AFewUsesImportAndThousandsAreRefused) {
-    for (const auto make : {LongNumberFormat, LongWorkbookName, LongFolderName}) {
+    for (const auto make : {LongNumberFormat, LongWorkbookName, LongWorkbookNameInEveryRow, LongFolderName}) {
         EXPECT_EQ(ImportStatus(make(10)), FilterStatus::Ok);
         EXPECT_EQ(ImportStatus(make(5000)), FilterStatus::OutOfMemory);
     }

@@ -32,6 +32,24 @@ TEST(ImportedFormulas, TellWhetherTheCellHoldsAValue) {
     EXPECT_EQ(Each(table, &Example::Cell::paragraphFlags), (Grid<unsigned>{{0, 0x4000, 0, 0x8000}}));
 }
 
+TEST(ImportedFormulas, CopiedDownAColumnKeepWhatEachOfThemSays) {
+    const auto row = [](std::initializer_list<std::string_view> formulas) {
+        std::string xml = "<row>";
+        for (const auto formula : formulas)
+            xml.append("<c><f>").append(formula).append("</f></c>");
+        return xml + "</row>";
+    };
+    EXPECT_EQ(FormulasOf(row({"ROUND(B1*C1,2)", "LOG10(A1)", "&quot;A1&quot;&amp;A1", "$A$1+A1", "SUM(A1:A2)"}) +
+                         row({"ROUND(B2*C2,2)", "LOG11(A2)", "&quot;A2&quot;&amp;A2", "$A$1+A2", "SUM(A1:A2)"}) +
+                         row({"ROUND(B3*C2,2)", "LOG10(A3)", "&quot;A3&quot;&amp;A3", "$A$2+A3", "SUM(A1:A2)"})),
+              (Texts{{u"ROUND(R[0]C[1]*R[0]C[2],2)", u"LOG10(R[0]C[-1])", u"\"A1\"&R[0]C[-2]", u"R1C1+R[0]C[-3]",
+                      u"SUM(R[0]C[-4]:R[1]C[-4])"},
+                     {u"ROUND(R[0]C[1]*R[0]C[2],2)", u"LOG11(R[0]C[-1])", u"\"A2\"&R[0]C[-2]", u"R1C1+R[0]C[-3]",
+                      u"SUM(R[-1]C[-4]:R[0]C[-4])"},
+                     {u"ROUND(R[0]C[1]*R[-1]C[2],2)", u"LOG10(R[0]C[-1])", u"\"A3\"&R[0]C[-2]", u"R2C1+R[0]C[-3]",
+                      u"SUM(R[-2]C[-4]:R[-1]C[-4])"}}));
+}
+
 TEST(SharedFormulas, AFollowerTakesTheMasterOfItsIndex) {
     EXPECT_EQ(
         FormulasOf(
