@@ -3,6 +3,11 @@
 #include "output/record_writer.h"
 #include "output/text_block.h"
 #include "records/block.h"
+#include "records/cell.h"
+#include "records/font.h"
+#include "records/paragraph.h"
+#include "workbook/columns.h"
+#include "workbook/process_defaults.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,6 +29,12 @@ constexpr std::uint64_t CellSize = sizeof(CellLayoutRecord) + sizeof(CellDataRec
 /// What a cell adds that is not covered, besides its text.
 constexpr std::uint64_t ParagraphSize =
     sizeof(QBFontBlock) + sizeof(QBFontBlock::Tail) + sizeof(PgBlock) + sizeof(PgBlock::Tail) + sizeof(char16_t);
+/// What a text block adds besides its cells and pooled strings: its frame, its closing paragraph, and the font, the
+/// paragraph format and the cell record of its first cell.
+constexpr std::uint64_t TextBlockSize =
+    sizeof TextLengthFlag + sizeof(char16_t) + sizeof(TextBlockHeader) + sizeof(TextExtentRecord) +
+    sizeof(std::uint16_t) + sizeof(TableRecordHeader) + sizeof RecordMarker + sizeof(PgBlock) + sizeof(PgBlock::Tail) +
+    sizeof(FontHead) + sizeof(FontFace) + sizeof(QBParagraph) + sizeof(ParagraphTail) + sizeof(CellInfo);
 
 struct RowGroup {
     std::size_t rowCount = 0;
@@ -51,6 +62,9 @@ public:
     }
 
     bool AtEnd() const { return next_.cells.empty(); }
+
+    /// Of the output, from the rows read so far.
+    std::uint64_t LeastSize() const { return leastSize_; }
 
     RowGroup Read() {
         RowGroup group;
@@ -81,9 +95,23 @@ private:
     std::uint64_t leastSize_ = FrameSize;
 };
 
-/// The number of rows of each text block.
-std::vector<std::uint16_t> SplitIntoTextBlocks(RowGroupReader groups) {
+/// The rows of each text block, and the room to allocate for the output.
+struct OutputPlan {
     std::vector<std::uint16_t> rowCounts;
+    std::size_t capacity = 0;
+};
+
+/// What the measured rows and text blocks miss are their further fonts, formats, cell records and pooled strings.
+/// The room for those is a guess that spares most sheets a reallocation, which may copy the whole block; room that is
+/// never written takes no memory.
+std::size_t Capacity(std::uint64_t measuredSize) {
+    return std::min<std::uint64_t>(measuredSize + measuredSize / 8, UINT32_MAX);
+}
+
+OutputPlan PlanTextBlocks(const WorksheetModel& model, std::span<const std::uint32_t> columnWidths) {
+    RowGroupReader groups(model, columnWidths);
+    OutputPlan plan;
+    auto& rowCounts = plan.rowCounts;
     RowGroup pending;
     const auto closeBlock = [&] {
         if (pending.rowCount > 0) rowCounts.push_back(CheckedCast<std::uint16_t>(pending.rowCount));
@@ -98,7 +126,12 @@ std::vector<std::uint16_t> SplitIntoTextBlocks(RowGroupReader groups) {
         if (pending.textLength >= PreferredTextLength) closeBlock();
     }
     closeBlock();
-    return rowCounts;
+
+    // Each pool holds the name of the default font.
+    const auto defaultFontName = ProcessDefaults::Instance().DefaultFontName();
+    const auto textBlockSize = TextBlockSize + (defaultFontName.size() + 1) * sizeof(char16_t);
+    plan.capacity = Capacity(groups.LeastSize() + rowCounts.size() * textBlockSize);
+    return plan;
 }
 
 /// Writes text blocks until the output has that size, and returns the row counts of those that are left.
@@ -111,16 +144,10 @@ std::span<const std::uint16_t> WriteUpTo(std::size_t size, RecordWriter& out, Te
     return rowCounts;
 }
 
-void WriteTextBlocks(RecordWriter& out, const WorksheetModel& model, TextStore& texts) {
-    // Rows that only a merged range kept have no cells, and make no table.
-    if (model.ColumnCount() == 0) {
-        out.Write(OutputHeader());
-        return;
-    }
-
-    const auto columnWidths = ApplyColumnWidths(model.columnFormats, CheckedCast<std::uint16_t>(model.ColumnCount()));
-    const auto rowCounts = SplitIntoTextBlocks({model, columnWidths});
+void WriteTextBlocks(RecordWriter& out, const WorksheetModel& model, TextStore& texts,
+                     std::span<const std::uint32_t> columnWidths, std::span<const std::uint16_t> rowCounts) {
     out.Write(OutputHeader{.textBlockCount = CheckedCast<std::uint16_t>(rowCounts.size())});
+    if (rowCounts.empty()) return;
 
     RowReader reader(model, columnWidths);
     TextBlock block(model, texts);
@@ -149,9 +176,15 @@ void WriteSectionRecord(RecordWriter& out, const PageSetup& page) {
 } // namespace
 
 GlobalHandle BuildOutput(const WorksheetModel& model, TextStore& texts) {
-    MovableGlobal block(LeastOutputSize(model));
+    // A grid too large for any block is refused before it is walked.
+    OutputPlan plan{.rowCounts = {}, .capacity = LeastOutputSize(model)};
+    const auto columnWidths = ApplyColumnWidths(model.columnFormats, CheckedCast<std::uint16_t>(model.ColumnCount()));
+    // Rows that only a merged range kept have no cells, and make no table.
+    if (model.ColumnCount() > 0) plan = PlanTextBlocks(model, columnWidths);
+
+    MovableGlobal block(plan.capacity);
     RecordWriter out(block);
-    WriteTextBlocks(out, model, texts);
+    WriteTextBlocks(out, model, texts, columnWidths, plan.rowCounts);
     WritePageRecord(out, model.page);
     WriteSectionRecord(out, model.page);
     return block.Release();

@@ -62,8 +62,8 @@ void LockedGlobal::FreeIfConsumed() {
     if (ownership_ == Ownership::Consumed) GlobalFree(handle_);
 }
 
-MovableGlobal::MovableGlobal(std::size_t leastSize) {
-    Grow(leastSize);
+MovableGlobal::MovableGlobal(std::size_t capacity) {
+    if (!Reallocate(capacity)) throw std::bad_alloc();
 }
 
 MovableGlobal::~MovableGlobal() {

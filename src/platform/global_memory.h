@@ -48,8 +48,8 @@ private:
 /// A movable block that is filled from its start, and freed unless it is handed over.
 class MovableGlobal : NonCopyable {
 public:
-    /// `leastSize` is what the block is known to need, and is not 0.
-    explicit MovableGlobal(std::size_t leastSize);
+    /// Reserves `capacity` bytes, which is not 0. Those that are never added are never touched.
+    explicit MovableGlobal(std::size_t capacity);
     ~MovableGlobal();
 
     /// Adds `count` bytes for the caller to write. They stay in place until the next call.

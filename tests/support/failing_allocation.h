@@ -14,8 +14,13 @@ bool RunOutOfMemoryAfter(std::size_t granted, const std::function<void()>& work)
 /// How many more blocks were allocated than freed.
 std::ptrdiff_t LiveAllocations();
 
+/// The size of the largest block that a reallocation has enlarged since the last call. Linux only, where realloc is
+/// replaced.
+std::size_t TakeLargestGrownBlock();
+
 // For the replacements.
 bool NextAllocationFails();
 void CountAllocations(std::ptrdiff_t change);
+void CountReallocation(std::size_t oldSize, std::size_t newSize);
 
 } // namespace Orvane::Testing

@@ -1,5 +1,7 @@
 #include "support/failing_allocation.h"
 
+#include <malloc.h>
+
 using namespace Orvane::Testing;
 
 #pragma GCC visibility push(default)
@@ -19,7 +21,10 @@ void SystemFree(void* memory) __asm__("__libc_free");
 
 void* realloc(void* memory, std::size_t size) noexcept {
     if (NextAllocationFails()) return nullptr;
-    if (!memory) CountAllocations(+1);
+    if (memory)
+        CountReallocation(malloc_usable_size(memory), size);
+    else
+        CountAllocations(+1);
     return SystemRealloc(memory, size);
 }
 
