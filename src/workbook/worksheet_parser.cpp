@@ -85,9 +85,8 @@ void WorksheetParser::OpenRow(const DOM::Element& row) {
     rowCells_.clear();
     cellChildren_.clear();
     rowTexts_.clear();
-    inlineStrings_.Clear();
-    rowAsSection_.Clear();
-    rowAsSection_.AppendChild(row);
+    if (inlineStrings_.Root()) inlineStrings_.Clear();
+    if (rowAsSection_.Root()) rowAsSection_.Clear();
     inCell_ = inCellChild_ = false;
 }
 
@@ -100,6 +99,7 @@ void WorksheetParser::StartInRow(const DOM::Element& element) {
         rowCells_.push_back({ReadCellAttributes(element), cellChildren_.size(), cellChildren_.size()});
         inCell_ = true;
     } else if (rowDepth_ == 2 && IsSectionItem(element.name)) {
+        StartSection();
         rowAsSection_.AppendChild(element);
         rowAsSection_.EndElement();
     } else if (rowDepth_ == 3 && inCell_) {
@@ -128,6 +128,11 @@ void WorksheetParser::StartCellChild(const DOM::Element& element) {
     }
 }
 
+void WorksheetParser::StartSection() {
+    // A section reads only the items below its root, so the row's own element and attributes need no copy.
+    if (!rowAsSection_.Root()) rowAsSection_.AppendChild({LocalName(u"row"), {}, {}});
+}
+
 void WorksheetParser::AddCellChild(const CellChild& child) {
     cellChildren_.push_back(child);
     rowCells_.back().endChild = cellChildren_.size();
@@ -138,11 +143,9 @@ void WorksheetParser::EndInRow(LocalNameId name) {
     // As for a fragment, the first end tag of a fragment root's name ends the row, and its name says what it was.
     if (IsFragmentRoot(name)) {
         rowDepth_ = 0;
-        if (name == LocalName(u"row"))
-            ProcessKeptRow();
-        else
-            ProcessFragment(name, *rowAsSection_.Root());
-        return;
+        if (name == LocalName(u"row")) return ProcessKeptRow();
+        StartSection();
+        return ProcessFragment(name, *rowAsSection_.Root());
     }
     if (inlineStrings_.Current()) {
         if (name == LocalName(u"t")) --openStringTexts_;

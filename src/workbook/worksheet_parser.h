@@ -92,6 +92,8 @@ private:
     void StartInRow(const DOM::Element& element);
     void StartCellChild(const DOM::Element& element);
     void EndInRow(LocalNameId name);
+    /// Gives the row as a section a root, once.
+    void StartSection();
     void AddCellChild(const CellChild& child);
 
     void ProcessCols(const DOM::Element& cols);
@@ -139,7 +141,8 @@ private:
     /// The trees of the row's inline strings, and the t elements open in the current one.
     DOM::Fragment inlineStrings_;
     std::size_t openStringTexts_ = 0;
-    /// The row with those of its children that a section would read.
+    /// Those of the row's children that a section would read, below a root that stands for the row; empty until one
+    /// comes.
     DOM::Fragment rowAsSection_;
 };
 

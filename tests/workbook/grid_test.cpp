@@ -51,6 +51,11 @@ TEST(Grid, TheFirstEndTagOfASectionsNameEndsARowAndSaysWhatItWas) {
     };
     for (const auto& [rows, texts] : cases)
         EXPECT_EQ(TextsOf(ImportTable(Workbook{.sheet = SheetData(rows)})), texts) << rows;
+
+    // Its items are read as the section's own.
+    const auto asSection = ImportTable(Workbook{.sheet = SheetData(ThreeByThree + "<row r='9'>" + TextCell("1") +
+                                                                   "<mergeCell ref='A1:B2'/><mergeCells/></row>")});
+    EXPECT_EQ(FlagsOf(asSection), FlagsOf(Merged(ThreeByThree, {"A1:B2"})));
 }
 
 TEST(Grid, SkippedRowsTakeTheHeightOfTheNextRow) {
