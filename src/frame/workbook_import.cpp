@@ -50,6 +50,8 @@ class PartSource final : public XmlSource {
 public:
     explicit PartSource(PartReader& reader) : reader_(reader) {}
 
+    std::uint64_t Left() const override { return reader_.Left(); }
+
     std::size_t Read(std::span<std::byte> buffer) override {
         const auto size = reader_.Read(buffer);
         if (size == 0) FailIfDamaged(reader_.Error());

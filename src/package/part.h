@@ -55,6 +55,8 @@ public:
 
     /// The bytes that the directory promises; a stream that ends early is padded with zeros, which the CRC-32 judges.
     std::uint64_t Size() const { return size_; }
+    /// Those of them that are still to come.
+    std::uint64_t Left() const { return left_; }
 
     /// Fills the start of `buffer` with the next bytes and returns how many; 0 at the end and after an error.
     std::size_t Read(std::span<std::byte> buffer);

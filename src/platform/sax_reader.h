@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -108,6 +109,8 @@ inline constexpr std::size_t LongestNamespaceUri = 2048;
 /// A document that arrives in pieces, such as a part that is inflated while it is read.
 class XmlSource {
 public:
+    /// How many bytes are still to come: exactly as many as the reads will give.
+    virtual std::uint64_t Left() const = 0;
     /// Fills the start of `buffer` with the next bytes of the document, and returns how many; 0 at its end.
     virtual std::size_t Read(std::span<std::byte> buffer) = 0;
 

@@ -15,6 +15,8 @@ class WholeDocument final : public XmlSource {
 public:
     explicit WholeDocument(std::span<const std::byte> document) : rest_(document) {}
 
+    std::uint64_t Left() const override { return rest_.size(); }
+
     std::size_t Read(std::span<std::byte> buffer) override {
         const auto piece = rest_.first(std::min(buffer.size(), rest_.size()));
         std::ranges::copy(piece, buffer.begin());
@@ -128,6 +130,18 @@ TEST(SaxReader, RefusesAHugeNamespaceUri) {
     const auto document = [](std::size_t length) { return "<a xmlns:p='urn:" + std::string(length - 4, 'x') + "'/>"; };
     EXPECT_EQ(Recorder().Read(document(2048)), FilterStatus::Ok);
     EXPECT_EQ(Recorder().Read(document(2049)), FilterStatus::Failed);
+}
+
+TEST(SaxReader, ReadsADocumentTooLargeToHoldWholeInPieces) {
+    // A value of 4 MB outlasts many pieces, and the comments make the whole more than a reader holds at once.
+    const std::string value(4 << 20, 'v');
+    std::string document = "<a b='" + value + "'>";
+    for (int comment = 0; comment < 64; ++comment)
+        document.append("<!--").append(1 << 20, ' ').append("-->");
+    document += "<c/></a>";
+    Recorder recorder;
+    EXPECT_EQ(recorder.Read(document), FilterStatus::Ok);
+    EXPECT_TRUE(recorder.events == u"<a |b=" + std::u16string(value.begin(), value.end()) + u"><c></></>");
 }
 
 TEST(SaxReader, TheHandlersFailureEndsTheReadingWithItsStatus) {

@@ -4,10 +4,12 @@
 #include "base/status.h"
 #include "base/utf8.h"
 #include "platform/deferred_failure.h"
+#include "platform/large_pages.h"
 
 #include <expat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,6 +24,10 @@ namespace {
 constexpr int PieceSize = 128 << 10;
 /// Expat counts in an int, and keeps what is left of a token besides.
 constexpr int LargestPiece = 1 << 30;
+/// Expat counts the lines and columns of every piece but the final one, which costs a tenth of its parsing, so a
+/// document up to this size is read whole and parsed as one final piece. It is held only while it is parsed, and the
+/// table that so large a sheet makes takes more.
+constexpr std::uint64_t LargestWholeDocument = 64 << 20;
 
 /// Expat reports some failed allocations as faults of the document, so its allocator is watched.
 struct WatchedAllocator {
@@ -49,18 +55,32 @@ public:
         XML_SetStartDoctypeDeclHandler(parser_.get(), Forward<&XMLParser::StartDocumentType>);
     }
 
-    void Parse(XmlSource& document) {
+    /// Returns false, having read nothing, where there is no room for the whole document.
+    bool ParseWhole(XmlSource& document, int size) {
+        WatchedAllocator::failed = false;
+        // The source fills the parser's own buffer, so nothing is copied.
+        auto* const buffer = static_cast<std::byte*>(XML_GetBuffer(parser_.get(), size));
+        if (!buffer) return false;
+        PreferLargePages(buffer, static_cast<std::size_t>(size));
+        std::size_t filled = 0;
+        while (filled < static_cast<std::size_t>(size)) {
+            const auto read = document.Read({buffer + filled, static_cast<std::size_t>(size) - filled});
+            if (read == 0) break;
+            filled += read;
+        }
+        Check(XML_ParseBuffer(parser_.get(), static_cast<int>(filled), XML_TRUE));
+        return true;
+    }
+
+    void ParseInPieces(XmlSource& document) {
         WatchedAllocator::failed = false;
         int pieceSize = PieceSize;
         for (;;) {
-            // The source fills the parser's own buffer, so nothing is copied.
             auto* const buffer = static_cast<std::byte*>(XML_GetBuffer(parser_.get(), pieceSize));
             if (!buffer) ThrowFailure();
             const auto eventsBefore = events_;
             const auto size = document.Read({buffer, static_cast<std::size_t>(pieceSize)});
-            const auto status = XML_ParseBuffer(parser_.get(), static_cast<int>(size), size == 0);
-            failure_.Rethrow();
-            if (status != XML_STATUS_OK || WatchedAllocator::failed) ThrowFailure();
+            Check(XML_ParseBuffer(parser_.get(), static_cast<int>(size), size == 0));
             if (size == 0) return;
             // Expat scans a token that outlasts a piece again from its start with the next one. Doubling the pieces
             // for as long as it lasts keeps that linear, as for an attribute value of many megabytes.
@@ -79,6 +99,11 @@ private:
         auto& self = *static_cast<XMLParser*>(userData);
         ++self.events_;
         if (!self.failure_.Attempt([&] { (self.*Event)(arguments...); })) XML_StopParser(self.parser_.get(), XML_FALSE);
+    }
+
+    void Check(XML_Status status) const {
+        failure_.Rethrow();
+        if (status != XML_STATUS_OK || WatchedAllocator::failed) ThrowFailure();
     }
 
     [[noreturn]] void ThrowFailure() const {
@@ -139,7 +164,11 @@ private:
 } // namespace
 
 void ReadXml(XmlSource& document, SaxHandler& handler) {
-    XMLParser(handler).Parse(document);
+    if (const auto size = document.Left(); size > 0 && size <= LargestWholeDocument) {
+        if (XMLParser(handler).ParseWhole(document, static_cast<int>(size))) return;
+    }
+    // Pieces need little room.
+    XMLParser(handler).ParseInPieces(document);
 }
 
 } // namespace Orvane
