@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Orvane::Import {
 namespace {
@@ -25,6 +26,21 @@ std::size_t RecentTextSlot(std::u16string_view text) {
     const std::uint64_t key = (std::uint64_t{text.size()} << 48) | (std::uint64_t{text.front()} << 32) |
                               (std::uint64_t{text[text.size() / 2]} << 16) | text.back();
     return GoldenRatioSlot(key, std::countr_zero(RecentTextSlots));
+}
+
+/// Whether the host may show the unit otherwise: a control unit, or one of a surrogate pair.
+constexpr bool MayShowOtherwise(char16_t unit) {
+    return unit < u' ' || IsHighSurrogate(unit) || IsLowSurrogate(unit);
+}
+
+/// The same for any of four units at once, each in 16 bits of the word.
+constexpr bool AnyMayShowOtherwise(std::uint64_t units) {
+    constexpr std::uint64_t Lanes = 0x0001'0001'0001'0001;
+    // Only a unit below the limit borrows from its top bit, and the lowest such unit always does.
+    const auto anyBelow = [](std::uint64_t word, char16_t limit) {
+        return ((word - Lanes * limit) & ~word & (Lanes * 0x8000)) != 0;
+    };
+    return anyBelow(units, u' ') || anyBelow((units & (Lanes * 0xF800)) ^ (Lanes * 0xD800), 1);
 }
 
 } // namespace
@@ -87,10 +103,15 @@ std::u16string_view TextStore::KeepDisplayText(std::u16string_view text) {
     // Most texts have no control unit and no surrogate, and the host shows them as they are: copied in one pass, and
     // made again unit by unit where the copy finds one.
     bool maybeChanged = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        start[i] = unit;
-        maybeChanged |= unit < u' ' || IsHighSurrogate(unit) || IsLowSurrogate(unit);
+    std::size_t copied = 0;
+    for (std::uint64_t units = 0; copied + 4 <= text.size(); copied += 4) {
+        std::memcpy(&units, &text[copied], sizeof units);
+        std::memcpy(&start[copied], &units, sizeof units);
+        maybeChanged |= AnyMayShowOtherwise(units);
+    }
+    for (; copied < text.size(); ++copied) {
+        start[copied] = text[copied];
+        maybeChanged |= MayShowOtherwise(text[copied]);
     }
     if (!maybeChanged) return {start, text.size()};
 

@@ -90,6 +90,13 @@ public:
     /// At least as many cells of that grid are not covered by a merged range.
     std::uint64_t LeastUncoveredCells() const;
 
+    /// The display text of a cell that shows at most one run, which has no font of its own; none for another cell.
+    std::optional<std::u16string_view> SingleRunText(const Cell& cell) const {
+        if (cell.inlineText_) return std::u16string_view(cell.text_.inlineStart, cell.textLength);
+        if (cell.text_.strings.count == 0) return std::u16string_view();
+        return std::nullopt;
+    }
+
     /// Calls `visit` with each run of the cell's display text, in order.
     template <typename Visit>
     void ForEachRun(const Cell& cell, Visit&& visit) const {
