@@ -24,6 +24,14 @@ public:
         length_ += units.size();
     }
 
+    /// With a line feed behind them.
+    void AppendLine(std::u16string_view units) {
+        if (units.size() >= Capacity - length_) Fail(FilterStatus::Failed);
+        std::copy(units.begin(), units.end(), &units_[length_]);
+        length_ += units.size();
+        units_[length_++] = u'\n';
+    }
+
     void Append(char16_t unit) {
         if (length_ == Capacity) Fail(FilterStatus::Failed);
         units_[length_++] = unit;

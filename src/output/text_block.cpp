@@ -74,24 +74,22 @@ void TextBlock::Clear() {
     stringIndices_.Clear();
 }
 
-inline std::optional<std::u16string_view> TextBlock::RememberedText(const PlacedCell& placed,
-                                                                    const ColumnMemo& memo) const {
+inline bool TextBlock::AddRemembered(const PlacedCell& placed, const ColumnMemo& memo) {
     const auto& cell = *placed.content;
     const PlainCellKey key{cell.format, cell.valueType, cell.formula};
-    if (memo.block != blockNumber_ || !(memo.key == key) || !placed.hyperlinkTarget.empty()) return std::nullopt;
-    return model_.SingleRunText(cell);
-}
+    if (memo.block != blockNumber_ || !(memo.key == key) || !placed.hyperlinkTarget.empty()) return false;
+    const auto text = model_.SingleRunText(cell);
+    if (!text) return false;
 
-inline void TextBlock::AddRemembered(std::u16string_view text, const ColumnMemo& memo) {
     const auto start = Position();
-    text_.Append(text);
-    text_.Append(u'\n');
+    text_.AppendLine(*text);
     const auto end = text_.Length();
     auto& run = runs_.emplace_back(memo.run);
     run.start = start;
-    run.length = CheckedCast<std::uint16_t>(text.size() + 1);
+    run.length = CheckedCast<std::uint16_t>(text->size() + 1);
     paragraphRuns_.push_back({memo.paragraphFormatIndex, start, end});
     cellData_.push_back(memo.data);
+    return true;
 }
 
 void TextBlock::AddRow(const RowNeighbourhood& rows, bool repeatsRecords) {
@@ -103,9 +101,7 @@ void TextBlock::AddRow(const RowNeighbourhood& rows, bool repeatsRecords) {
         const auto start = Position();
         if (cell.mergeFlags.IsCovered())
             cellData_.emplace_back();
-        else if (const auto text = RememberedText(cell, memo))
-            AddRemembered(*text, memo);
-        else
+        else if (!AddRemembered(cell, memo))
             cellData_.push_back(AddNewCell(cell, memo));
         // The same column of the row above is as far back as the row is long.
         const auto cellRecordIndex = repeatsRecords ? cellLayouts_[cellLayouts_.size() - columnCount].cellRecordIndex

@@ -72,10 +72,8 @@ private:
     void Clear();
     /// The cells take the records of the row above when `repeatsRecords` is set.
     void AddRow(const RowNeighbourhood& rows, bool repeatsRecords);
-    /// The text of a plain cell that the column's memo knows; none for any other cell.
-    std::optional<std::u16string_view> RememberedText(const PlacedCell& placed, const ColumnMemo& memo) const;
-    /// Adds a cell with that text and the memo's records.
-    void AddRemembered(std::u16string_view text, const ColumnMemo& memo);
+    /// Adds a plain cell that the column's memo knows, with the memo's records; false for any other cell.
+    bool AddRemembered(const PlacedCell& placed, const ColumnMemo& memo);
     /// For a cell that the column's memo does not know, which it then remembers if the cell is plain.
     CellDataRecord AddNewCell(const PlacedCell& placed, ColumnMemo& memo);
     /// Appends the text of a cell whose runs have no font of their own, with its line feed; false for any other cell.

@@ -45,6 +45,14 @@ constexpr bool AnyMayShowOtherwise(std::uint64_t units) {
 
 } // namespace
 
+inline TextStore::RecentText& TextStore::Recent(std::u16string_view text) {
+    // A display text stays the same when it is made again, so a text equal to one is that one's.
+    if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
+    auto& recent = recentTexts_[RecentTextSlot(text)];
+    if (recent.text.empty() || !ByUnits::Equal(recent.text, text)) recent = {KeepDisplayText(text)};
+    return recent;
+}
+
 StringItem TextStore::FromText(std::u16string_view text) {
     auto& recent = Recent(text);
     if (recent.text.empty()) return {};
@@ -54,14 +62,6 @@ StringItem TextStore::FromText(std::u16string_view text) {
 
 std::u16string_view TextStore::FromValue(std::u16string_view text) {
     return Recent(text).text;
-}
-
-TextStore::RecentText& TextStore::Recent(std::u16string_view text) {
-    // A display text stays the same when it is made again, so a text equal to one is that one's.
-    if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
-    auto& recent = recentTexts_[RecentTextSlot(text)];
-    if (recent.text.empty() || !ByUnits::Equal(recent.text, text)) recent = {KeepDisplayText(text)};
-    return recent;
 }
 
 StringItem TextStore::FromElement(const DOM::Element& element, const ThemeColorList& themeColors) {
@@ -100,18 +100,24 @@ char16_t* TextStore::Allocate(std::size_t length) {
 
 std::u16string_view TextStore::KeepDisplayText(std::u16string_view text) {
     char16_t* const start = Allocate(text.size());
-    // Most texts have no control unit and no surrogate, and the host shows them as they are: copied in one pass, and
-    // made again unit by unit where the copy finds one.
+    // Most texts have no control unit and no surrogate, and the host shows them as they are: copied in one pass, four
+    // units at a time and the last four over those before, and made again unit by unit where the copy finds one.
     bool maybeChanged = false;
-    std::size_t copied = 0;
-    for (std::uint64_t units = 0; copied + 4 <= text.size(); copied += 4) {
-        std::memcpy(&units, &text[copied], sizeof units);
-        std::memcpy(&start[copied], &units, sizeof units);
+    const auto copyFour = [&](std::size_t at) {
+        std::uint64_t units = 0;
+        std::memcpy(&units, &text[at], sizeof units);
+        std::memcpy(&start[at], &units, sizeof units);
         maybeChanged |= AnyMayShowOtherwise(units);
-    }
-    for (; copied < text.size(); ++copied) {
-        start[copied] = text[copied];
-        maybeChanged |= MayShowOtherwise(text[copied]);
+    };
+    if (text.size() >= 4) {
+        for (std::size_t at = 0; at + 4 < text.size(); at += 4)
+            copyFour(at);
+        copyFour(text.size() - 4);
+    } else {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            start[at] = text[at];
+            maybeChanged |= MayShowOtherwise(text[at]);
+        }
     }
     if (!maybeChanged) return {start, text.size()};
 
