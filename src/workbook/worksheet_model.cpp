@@ -39,7 +39,6 @@ bool WorksheetModel::Extent::Contains(CellPosition position) const {
 void WorksheetModel::BeginRow(const RowInfo& info) {
     AppendRow(std::max(std::int64_t{info.number} - 1, std::int64_t{current_.row} + 1), info);
     current_.column = -1;
-    read_.Include(current_);
 }
 
 CellPosition WorksheetModel::BeginCell(CellPosition position, const CellFormat* format, CellType valueType) {
@@ -48,7 +47,7 @@ CellPosition WorksheetModel::BeginCell(CellPosition position, const CellFormat* 
         current_.column = std::max(current_.column, position.column);
         if (position.row > current_.row) AppendRow(position.row, {});
     }
-    read_.Include(current_);
+    read_.columns = std::max(read_.columns, CountThrough(current_.column));
 
     if (cellRoom_.empty()) MakeRoomForCells();
     auto& row = rows_.back();
@@ -138,6 +137,8 @@ std::span<const RichTextRun> WorksheetModel::MakeRun(std::u16string_view text) {
 
 void WorksheetModel::AppendRow(std::int64_t index, RowInfo info) {
     current_.row = WithinLimits<std::int32_t>(index);
+    // Rows only move forward.
+    read_.rows = CountThrough(current_.row);
     rows_.push_back({current_.row, info, {}});
 }
 
