@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/narrowing.h"
 #include "base/status.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +17,7 @@ class BlockText {
 public:
     /// The position behind the last unit, counted from 1, must fit 16 bits too.
     static constexpr std::size_t Capacity = 0xFFFE;
+    static_assert(Capacity + 1 <= std::numeric_limits<std::uint16_t>::max());
 
     void Append(std::u16string_view units) {
         if (units.size() > Capacity - length_) Fail(FilterStatus::Failed);
@@ -39,9 +40,10 @@ public:
 
     void Clear() { length_ = 0; }
 
-    std::uint16_t Length() const { return CheckedCast<std::uint16_t>(length_); }
+    // Both fit 16 bits, since the text never outgrows its room.
+    std::uint16_t Length() const { return static_cast<std::uint16_t>(length_); }
     /// The position of the next unit.
-    std::uint16_t Position() const { return CheckedCast<std::uint16_t>(length_ + 1); }
+    std::uint16_t Position() const { return static_cast<std::uint16_t>(length_ + 1); }
 
     std::u16string_view View() const { return {units_.get(), length_}; }
 

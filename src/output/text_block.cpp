@@ -86,7 +86,7 @@ inline bool TextBlock::AddRemembered(const PlacedCell& placed, const ColumnMemo&
     const auto end = text_.Length();
     auto& run = runs_.emplace_back(memo.run);
     run.start = start;
-    run.length = CheckedCast<std::uint16_t>(text->size() + 1);
+    run.length = static_cast<std::uint16_t>(end + 1 - start);
     paragraphRuns_.push_back({memo.paragraphFormatIndex, start, end});
     cellData_.push_back(memo.data);
     return true;
