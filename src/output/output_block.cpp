@@ -10,6 +10,7 @@
 #include "workbook/process_defaults.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace Orvane::Import {
@@ -57,11 +58,11 @@ std::uint32_t LeastOutputSize(const WorksheetModel& model) {
 class RowGroupReader {
 public:
     RowGroupReader(const WorksheetModel& model, std::span<const std::uint32_t> columnWidths)
-        : reader_(model, columnWidths) {
-        reader_.Read(next_);
+        : reader_(model, columnWidths), columnCount_(columnWidths.size()) {
+        MeasureNext();
     }
 
-    bool AtEnd() const { return next_.cells.empty(); }
+    bool AtEnd() const { return !next_; }
 
     /// Of the output, from the rows read so far.
     std::uint64_t LeastSize() const { return leastSize_; }
@@ -69,29 +70,27 @@ public:
     RowGroup Read() {
         RowGroup group;
         do {
-            group.Add({1, MeasureNextRow()});
-            reader_.Read(next_);
-        } while (std::ranges::any_of(next_.cells,
-                                     [](auto& cell) { return cell.mergeFlags.Has(MergeFlags::CoveredFromAbove); }));
+            group.Add({1, Count(*next_)});
+            MeasureNext();
+        } while (next_ && next_->isBoundAbove);
         return group;
     }
 
 private:
-    std::uint64_t MeasureNextRow() {
-        std::uint64_t textLength = 0;
-        for (const auto& cell : next_.cells) {
-            leastSize_ += CellSize;
-            if (cell.mergeFlags.IsCovered()) continue;
-            textLength += std::uint64_t{cell.content->textLength} + 1;
-            leastSize_ += ParagraphSize + (cell.content->textLength + cell.hyperlinkTarget.size()) * sizeof(char16_t);
-        }
+    void MeasureNext() { next_ = reader_.AtEnd() ? std::nullopt : std::optional(reader_.Measure()); }
+
+    /// Returns the row's text, with a line feed for each cell that is not covered.
+    std::uint64_t Count(const RowMeasure& row) {
+        leastSize_ += columnCount_ * CellSize + row.uncoveredCells * ParagraphSize +
+                      (row.textLength + row.targetLength) * sizeof(char16_t);
         // One long string in many cells is refused here, before gigabytes of it are written.
         RecordWriter::CheckedSize(leastSize_);
-        return textLength;
+        return row.textLength + row.uncoveredCells;
     }
 
     RowReader reader_;
-    Row next_;
+    std::size_t columnCount_;
+    std::optional<RowMeasure> next_;
     std::uint64_t leastSize_ = FrameSize;
 };
 

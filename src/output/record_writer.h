@@ -4,6 +4,7 @@
 #include "platform/global_memory.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -36,15 +37,19 @@ public:
     void WriteAll(const Records& records) {
         static_assert(std::has_unique_object_representations_v<typename Records::value_type>);
         const auto bytes = std::as_bytes(std::span(records));
-        if (auto* const target = Extend(bytes.size())) std::ranges::copy(bytes, target);
+        // Not std::ranges::copy, which copies the bytes of a span one at a time.
+        if (auto* const target = Extend(bytes.size())) std::memcpy(target, bytes.data(), bytes.size());
     }
 
     template <typename Record>
     void WriteDefaults(std::size_t count) {
-        static constexpr Record Default{};
-        auto* const target = Extend(count * sizeof Default);
-        for (std::size_t i = 0; target && i < count; ++i)
-            std::memcpy(target + i * sizeof Default, &Default, sizeof Default);
+        // Many at a time, since every cell has a run and a paragraph with a tail of defaults.
+        static constexpr std::array<Record, 64> Defaults{};
+        auto* const target = Extend(count * sizeof(Record));
+        for (std::size_t written = 0; target && written < count; written += Defaults.size()) {
+            const auto part = std::min(count - written, Defaults.size());
+            std::memcpy(target + written * sizeof(Record), Defaults.data(), part * sizeof(Record));
+        }
     }
 
     /// With a NUL behind it.

@@ -59,7 +59,7 @@ void TextBlock::Convert(RowReader& reader, std::size_t rowCount) {
 
 void TextBlock::Clear() {
     ++blockNumber_;
-    text_.clear();
+    text_.Clear();
     runs_.clear();
     fonts_.Clear();
     paragraphRuns_.clear();
@@ -74,19 +74,41 @@ void TextBlock::Clear() {
     stringIndices_.Clear();
 }
 
+inline bool TextBlock::AddRemembered(const PlacedCell& placed, const ColumnMemo& memo) {
+    const auto& cell = *placed.content;
+    const PlainCellKey key{cell.format, cell.valueType, cell.formula};
+    if (memo.block != blockNumber_ || !(memo.key == key) || !placed.hyperlinkTarget.empty()) return false;
+    const auto text = model_.SingleRunText(cell);
+    if (!text) return false;
+
+    const auto start = Position();
+    text_.AppendLine(*text);
+    const auto end = text_.Length();
+    auto& run = runs_.emplace_back(memo.run);
+    run.start = start;
+    run.length = static_cast<std::uint16_t>(end + 1 - start);
+    paragraphRuns_.push_back({memo.paragraphFormatIndex, start, end});
+    cellData_.push_back(memo.data);
+    return true;
+}
+
 void TextBlock::AddRow(const RowNeighbourhood& rows, bool repeatsRecords) {
     const auto rowHeight = RowHeight(rows.row.info, defaults_.defaultRowHeight);
     const auto columnCount = rows.row.cells.size();
     for (std::size_t column = 0; column < columnCount; ++column) {
         const auto& cell = rows.row.cells[column];
+        auto& memo = columnMemos_[column];
         const auto start = Position();
-        cellData_.push_back(cell.mergeFlags.IsCovered() ? CellDataRecord() : AddCell(cell, columnMemos_[column]));
+        if (cell.mergeFlags.IsCovered())
+            cellData_.emplace_back();
+        else if (!AddRemembered(cell, memo))
+            cellData_.push_back(AddNewCell(cell, memo));
         // The same column of the row above is as far back as the row is long.
         const auto cellRecordIndex = repeatsRecords ? cellLayouts_[cellLayouts_.size() - columnCount].cellRecordIndex
                                                     : cellRecords_.Add(rows, column, rowHeight);
         cellLayouts_.push_back({
             .start = start,
-            .end = CheckedCast<std::uint16_t>(text_.size()),
+            .end = text_.Length(),
             .x = cell.x,
             .width = cell.width,
             .cellRecordIndex = cellRecordIndex,
@@ -95,26 +117,9 @@ void TextBlock::AddRow(const RowNeighbourhood& rows, bool repeatsRecords) {
     }
 }
 
-CellDataRecord TextBlock::AddCell(const PlacedCell& placed, ColumnMemo& memo) {
+CellDataRecord TextBlock::AddNewCell(const PlacedCell& placed, ColumnMemo& memo) {
     const auto& cell = *placed.content;
     const PlainCellKey key{cell.format, cell.valueType, cell.formula};
-    const bool mayBePlain = placed.hyperlinkTarget.empty();
-    if (mayBePlain && memo.block == blockNumber_ && memo.key == key) {
-        const auto start = Position();
-        if (AppendPlainText(cell)) {
-            auto& run = runs_.emplace_back(memo.run);
-            run.start = start;
-            run.length = CheckedCast<std::uint16_t>(Position() - start);
-            paragraphRuns_.push_back({memo.paragraphFormatIndex, start, CheckedCast<std::uint16_t>(text_.size())});
-            return memo.data;
-        }
-    }
-
-    return AddNewCell(placed, key, memo);
-}
-
-CellDataRecord TextBlock::AddNewCell(const PlacedCell& placed, const PlainCellKey& key, ColumnMemo& memo) {
-    const auto& cell = *placed.content;
     const auto start = Position();
     const auto runCount = runs_.size();
     const auto& firstFont = AddText(cell, AddField(placed.hyperlinkTarget));
@@ -133,17 +138,11 @@ CellDataRecord TextBlock::AddNewCell(const PlacedCell& placed, const PlainCellKe
 }
 
 bool TextBlock::AppendPlainText(const Cell& cell) {
-    const auto start = text_.size();
     bool hasFonts = false;
-    model_.ForEachRun(cell, [&](const RichTextRun& run) {
-        hasFonts |= run.font != nullptr;
-        text_ += run.text;
-    });
-    if (hasFonts) {
-        text_.resize(start);
-        return false;
-    }
-    text_ += u'\n';
+    model_.ForEachRun(cell, [&](const RichTextRun& run) { hasFonts |= run.font != nullptr; });
+    if (hasFonts) return false;
+    model_.ForEachRun(cell, [&](const RichTextRun& run) { text_.Append(run.text); });
+    text_.Append(u'\n');
     return true;
 }
 
@@ -160,12 +159,12 @@ const QBLogFont& TextBlock::AddText(const Cell& cell, std::uint16_t fieldIndex) 
     model_.ForEachRun(cell, [&](const RichTextRun& run) {
         const auto& font = run.font ? *run.font : cellFont;
         if (!lastFont || !ByBytes::Equal(font, *lastFont)) AddRun(font, Position(), fieldIndex);
-        text_ += run.text;
+        text_.Append(run.text);
         runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + run.text.size());
         lastFont = &font;
         if (!firstFont) firstFont = &font;
     });
-    text_ += u'\n';
+    text_.Append(u'\n');
     runs_.back().length = CheckedCast<std::uint16_t>(runs_.back().length + 1);
     return *firstFont;
 }
@@ -191,7 +190,7 @@ void TextBlock::AddParagraphRun(const Cell& cell, const QBLogFont& firstFont, st
         CompleteTabStops(format.tabStops);
         return AddParagraphFormat(format);
     });
-    paragraphRuns_.push_back({formatIndex, start, CheckedCast<std::uint16_t>(text_.size())});
+    paragraphRuns_.push_back({formatIndex, start, text_.Length()});
 }
 
 std::uint16_t TextBlock::AddField(std::u16string_view target) {

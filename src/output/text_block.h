@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/intern_table.h"
+#include "output/block_text.h"
 #include "output/cell_records.h"
 #include "output/index_memo.h"
 #include "output/record_writer.h"
@@ -71,9 +72,10 @@ private:
     void Clear();
     /// The cells take the records of the row above when `repeatsRecords` is set.
     void AddRow(const RowNeighbourhood& rows, bool repeatsRecords);
-    CellDataRecord AddCell(const PlacedCell& placed, ColumnMemo& memo);
+    /// Adds a plain cell that the column's memo knows, with the memo's records; false for any other cell.
+    bool AddRemembered(const PlacedCell& placed, const ColumnMemo& memo);
     /// For a cell that the column's memo does not know, which it then remembers if the cell is plain.
-    CellDataRecord AddNewCell(const PlacedCell& placed, const PlainCellKey& key, ColumnMemo& memo);
+    CellDataRecord AddNewCell(const PlacedCell& placed, ColumnMemo& memo);
     /// Appends the text of a cell whose runs have no font of their own, with its line feed; false for any other cell.
     bool AppendPlainText(const Cell& cell);
     const QBLogFont& CellFont(const Cell& cell) const {
@@ -91,8 +93,7 @@ private:
     std::uint16_t AddParagraphFormat(const QBParagraph& format) { return ToHostIndex(paragraphFormats_.Add(format)); }
     static std::uint16_t ToHostIndex(std::size_t index) { return CheckedCast<std::uint16_t>(index + 1); }
 
-    /// The position of the next unit of text.
-    std::uint16_t Position() const { return CheckedCast<std::uint16_t>(text_.size() + 1); }
+    std::uint16_t Position() const { return text_.Position(); }
 
     void WriteFields(RecordWriter& out) const;
     void WriteStringPool(RecordWriter& out) const;
@@ -106,7 +107,7 @@ private:
     Row current_;
     Row below_;
 
-    std::u16string text_;
+    BlockText text_;
     std::vector<QBFontBlock> runs_;
     InternTable<QBLogFont> fonts_;
     std::vector<PgBlock> paragraphRuns_;

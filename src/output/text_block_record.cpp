@@ -44,8 +44,8 @@ void TextBlock::Write(RecordWriter& out) const {
         .fieldCount = Count(hyperlinkTargets_),
     };
 
-    out.Write(TextLengthFlag | Count(text_));
-    out.WriteText(text_);
+    out.Write(TextLengthFlag | text_.Length());
+    out.WriteText(text_.View());
     const auto headerOffset = out.Write(header);
 
     out.WriteAll(runs_);

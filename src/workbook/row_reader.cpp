@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <ranges>
-#include <utility>
+#include <span>
 
 namespace Orvane::Import {
 namespace {
@@ -25,19 +25,35 @@ RowReader::RowReader(const WorksheetModel& model, std::span<const std::uint32_t>
 }
 
 void RowReader::Read(Row& row) {
-    if (std::cmp_greater_equal(rowIndex_, model_.RowCount())) {
-        row.cells.clear();
-        return;
-    }
-
-    if (!edges_.empty() && edges_.back().row == rowIndex_) {
-        ApplyMergeRanges();
-        LayoutColumns();
-    }
+    FollowMergeRanges();
+    row.info = model_.rows_[nextStoredRow_].info;
     row.cells = layout_;
-    PlaceCells(row);
-    PlaceHyperlinks(row);
+    const std::span placed(row.cells);
+    for (const auto& cell : TakeCells()) {
+        const auto column = static_cast<std::size_t>(cell.column);
+        if (column < placed.size()) placed[column].content = &cell;
+    }
+    for (const auto& [position, target] : Hyperlinks()) {
+        const auto column = static_cast<std::size_t>(position.second);
+        if (column < placed.size()) placed[column].hyperlinkTarget = target;
+    }
     ++rowIndex_;
+}
+
+RowMeasure RowReader::Measure() {
+    FollowMergeRanges();
+    RowMeasure measure{.uncoveredCells = uncoveredCells_, .isBoundAbove = isBoundAbove_};
+    const auto isShown = [&](std::size_t column) {
+        return column < layout_.size() && !layout_[column].mergeFlags.IsCovered();
+    };
+    for (const auto& cell : TakeCells()) {
+        if (isShown(static_cast<std::size_t>(cell.column))) measure.textLength += cell.textLength;
+    }
+    for (const auto& [position, target] : Hyperlinks()) {
+        if (isShown(static_cast<std::size_t>(position.second))) measure.targetLength += target.size();
+    }
+    ++rowIndex_;
+    return measure;
 }
 
 void RowReader::AddMergeEdges(std::uint16_t flag, CellPosition first, CellPosition last) {
@@ -48,6 +64,12 @@ void RowReader::AddMergeEdges(std::uint16_t flag, CellPosition first, CellPositi
     if (firstColumn >= endColumn) return;
     edges_.push_back({first.row, firstColumn, endColumn, flag, +1});
     edges_.push_back({std::int64_t{last.row} + 1, firstColumn, endColumn, flag, -1});
+}
+
+void RowReader::FollowMergeRanges() {
+    if (edges_.empty() || edges_.back().row != rowIndex_) return;
+    ApplyMergeRanges();
+    LayoutColumns();
 }
 
 void RowReader::ApplyMergeRanges() {
@@ -72,8 +94,12 @@ void RowReader::ApplyMergeRanges() {
 void RowReader::LayoutColumns() {
     std::uint32_t x = 0;
     PlacedCell* mergeStart = nullptr;
+    uncoveredCells_ = 0;
+    isBoundAbove_ = false;
     for (std::size_t column = 0; column < layout_.size(); ++column) {
         auto& cell = layout_[column];
+        uncoveredCells_ += cell.mergeFlags.IsCovered() ? 0 : 1;
+        isBoundAbove_ |= cell.mergeFlags.Has(MergeFlags::CoveredFromAbove);
         cell.content = &EmptyCell;
         cell.x = x;
         cell.width = columnWidths_[column];
@@ -87,29 +113,11 @@ void RowReader::LayoutColumns() {
     }
 }
 
-void RowReader::PlaceCells(Row& row) {
+std::span<const Cell> RowReader::TakeCells() {
     const auto& stored = model_.rows_[nextStoredRow_];
-    row.info = stored.info;
-    if (stored.index != rowIndex_) return;
-
-    // Stepped through rather than indexed, which would find the cell's piece of the deque each time.
-    const auto cells = model_.cells_.begin();
-    const std::span placed(row.cells);
-    for (const auto& cell : std::ranges::subrange(cells + static_cast<std::ptrdiff_t>(nextCell_),
-                                                  cells + static_cast<std::ptrdiff_t>(stored.endOfCells))) {
-        const auto column = static_cast<std::size_t>(cell.column);
-        if (column < placed.size()) placed[column].content = &cell;
-    }
-    nextCell_ = stored.endOfCells;
+    if (stored.index != rowIndex_) return {};
     ++nextStoredRow_;
-}
-
-void RowReader::PlaceHyperlinks(Row& row) const {
-    const auto& links = model_.hyperlinks_;
-    for (auto link = links.lower_bound({rowIndex_, 0}); link != links.end() && link->first.first == rowIndex_; ++link) {
-        const auto column = static_cast<std::size_t>(link->first.second);
-        if (column < row.cells.size()) row.cells[column].hyperlinkTarget = link->second;
-    }
+    return stored.cells;
 }
 
 } // namespace Orvane::Import

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Orvane::Import {
 namespace {
@@ -27,7 +28,30 @@ std::size_t RecentTextSlot(std::u16string_view text) {
     return GoldenRatioSlot(key, std::countr_zero(RecentTextSlots));
 }
 
+/// Whether the host may show the unit otherwise: a control unit, or one of a surrogate pair.
+constexpr bool MayShowOtherwise(char16_t unit) {
+    return unit < u' ' || IsHighSurrogate(unit) || IsLowSurrogate(unit);
+}
+
+/// The same for any of four units at once, each in 16 bits of the word.
+constexpr bool AnyMayShowOtherwise(std::uint64_t units) {
+    constexpr std::uint64_t Lanes = 0x0001'0001'0001'0001;
+    // Only a unit below the limit borrows from its top bit, and the lowest such unit always does.
+    const auto anyBelow = [](std::uint64_t word, char16_t limit) {
+        return ((word - Lanes * limit) & ~word & (Lanes * 0x8000)) != 0;
+    };
+    return anyBelow(units, u' ') || anyBelow((units & (Lanes * 0xF800)) ^ (Lanes * 0xD800), 1);
+}
+
 } // namespace
+
+inline TextStore::RecentText& TextStore::Recent(std::u16string_view text) {
+    // A display text stays the same when it is made again, so a text equal to one is that one's.
+    if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
+    auto& recent = recentTexts_[RecentTextSlot(text)];
+    if (recent.text.empty() || !ByUnits::Equal(recent.text, text)) recent = {KeepDisplayText(text)};
+    return recent;
+}
 
 StringItem TextStore::FromText(std::u16string_view text) {
     auto& recent = Recent(text);
@@ -38,14 +62,6 @@ StringItem TextStore::FromText(std::u16string_view text) {
 
 std::u16string_view TextStore::FromValue(std::u16string_view text) {
     return Recent(text).text;
-}
-
-TextStore::RecentText& TextStore::Recent(std::u16string_view text) {
-    // A display text stays the same when it is made again, so a text equal to one is that one's.
-    if (recentTexts_.empty()) recentTexts_.resize(RecentTextSlots);
-    auto& recent = recentTexts_[RecentTextSlot(text)];
-    if (recent.text.empty() || !ByUnits::Equal(recent.text, text)) recent = {KeepDisplayText(text)};
-    return recent;
 }
 
 StringItem TextStore::FromElement(const DOM::Element& element, const ThemeColorList& themeColors) {
@@ -84,13 +100,24 @@ char16_t* TextStore::Allocate(std::size_t length) {
 
 std::u16string_view TextStore::KeepDisplayText(std::u16string_view text) {
     char16_t* const start = Allocate(text.size());
-    // Most texts have no control unit and no surrogate, and the host shows them as they are: copied in one pass, and
-    // made again unit by unit where the copy finds one.
+    // Most texts have no control unit and no surrogate, and the host shows them as they are: copied in one pass, four
+    // units at a time and the last four over those before, and made again unit by unit where the copy finds one.
     bool maybeChanged = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        start[i] = unit;
-        maybeChanged |= unit < u' ' || IsHighSurrogate(unit) || IsLowSurrogate(unit);
+    const auto copyFour = [&](std::size_t at) {
+        std::uint64_t units = 0;
+        std::memcpy(&units, &text[at], sizeof units);
+        std::memcpy(&start[at], &units, sizeof units);
+        maybeChanged |= AnyMayShowOtherwise(units);
+    };
+    if (text.size() >= 4) {
+        for (std::size_t at = 0; at + 4 < text.size(); at += 4)
+            copyFour(at);
+        copyFour(text.size() - 4);
+    } else {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            start[at] = text[at];
+            maybeChanged |= MayShowOtherwise(text[at]);
+        }
     }
     if (!maybeChanged) return {start, text.size()};
 

@@ -3,6 +3,7 @@
 #include "base/narrowing.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Orvane::Import {
 namespace {
@@ -12,6 +13,9 @@ template <typename To, typename From>
 To WithinLimits(From value) {
     return CheckedCast<To>(value, FilterStatus::OutOfMemory);
 }
+
+/// Most rows have a few cells, and many of them share a room.
+constexpr std::size_t LeastCellRoom = 256;
 
 /// The number of rows or columns up to and including this one.
 std::size_t CountThrough(std::int32_t index) {
@@ -35,7 +39,6 @@ bool WorksheetModel::Extent::Contains(CellPosition position) const {
 void WorksheetModel::BeginRow(const RowInfo& info) {
     AppendRow(std::max(std::int64_t{info.number} - 1, std::int64_t{current_.row} + 1), info);
     current_.column = -1;
-    read_.Include(current_);
 }
 
 CellPosition WorksheetModel::BeginCell(CellPosition position, const CellFormat* format, CellType valueType) {
@@ -44,14 +47,30 @@ CellPosition WorksheetModel::BeginCell(CellPosition position, const CellFormat* 
         current_.column = std::max(current_.column, position.column);
         if (position.row > current_.row) AppendRow(position.row, {});
     }
-    read_.Include(current_);
+    read_.columns = std::max(read_.columns, CountThrough(current_.column));
 
-    auto& cell = cells_.emplace_back();
+    if (cellRoom_.empty()) MakeRoomForCells();
+    auto& row = rows_.back();
+    auto& cell = *std::construct_at(cellRoom_.data());
+    cellRoom_ = cellRoom_.subspan(1);
+    // The row's cells end where the room begins.
+    row.cells = {row.cells.empty() ? &cell : row.cells.data(), row.cells.size() + 1};
+
     cell.format = format;
     cell.column = current_.column;
     cell.valueType = valueType;
-    ++rows_.back().endOfCells;
+    currentCell_ = &cell;
     return current_;
+}
+
+void WorksheetModel::MakeRoomForCells() {
+    auto& row = rows_.back();
+    // Twice the row's cells, so that a long row moves only a few times.
+    const auto size = std::max(LeastCellRoom, 2 * row.cells.size());
+    const std::span room(arena_.Allocate<Cell>(size), size);
+    std::uninitialized_copy(row.cells.begin(), row.cells.end(), room.data());
+    row.cells = room.first(row.cells.size());
+    cellRoom_ = room.subspan(row.cells.size());
 }
 
 void WorksheetModel::AppendRuns(const StringItem& text) {
@@ -118,7 +137,9 @@ std::span<const RichTextRun> WorksheetModel::MakeRun(std::u16string_view text) {
 
 void WorksheetModel::AppendRow(std::int64_t index, RowInfo info) {
     current_.row = WithinLimits<std::int32_t>(index);
-    rows_.push_back({current_.row, info, cells_.size()});
+    // Rows only move forward.
+    read_.rows = CountThrough(current_.row);
+    rows_.push_back({current_.row, info, {}});
 }
 
 } // namespace Orvane::Import

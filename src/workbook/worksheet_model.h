@@ -71,7 +71,7 @@ public:
     CellPosition BeginCell(CellPosition position, const CellFormat* format, CellType valueType);
 
     // These change the cell that was begun last.
-    Cell& CurrentCell() { return cells_.back(); }
+    Cell& CurrentCell() { return *currentCell_; }
     void AppendRuns(const StringItem& text);
     /// One run in the cell's font. `text` must outlive the model.
     void AppendText(std::u16string_view text);
@@ -89,6 +89,13 @@ public:
 
     /// At least as many cells of that grid are not covered by a merged range.
     std::uint64_t LeastUncoveredCells() const;
+
+    /// The display text of a cell that shows at most one run, which has no font of its own; none for another cell.
+    std::optional<std::u16string_view> SingleRunText(const Cell& cell) const {
+        if (cell.inlineText_) return std::u16string_view(cell.text_.inlineStart, cell.textLength);
+        if (cell.text_.strings.count == 0) return std::u16string_view();
+        return std::nullopt;
+    }
 
     /// Calls `visit` with each run of the cell's display text, in order.
     template <typename Visit>
@@ -114,8 +121,7 @@ private:
     struct StoredRow {
         std::int32_t index;
         RowInfo info;
-        /// Its cells end before this one of the model.
-        std::size_t endOfCells;
+        std::span<const Cell> cells;
     };
 
     struct Extent {
@@ -127,6 +133,8 @@ private:
     };
 
     void AppendRow(std::int64_t index, RowInfo info);
+    /// Moves the cells of the last row to a larger room, where they stay together.
+    void MakeRoomForCells();
     /// Adds a string to the current cell, after its inline text if it has one.
     void AppendString(std::span<const RichTextRun> runs, std::size_t length);
     /// One run in the cell's font, for a text that cannot stay inside its cell.
@@ -134,7 +142,9 @@ private:
 
     Arena arena_{PreferLargePages};
     std::pmr::deque<StoredRow> rows_{&arena_};
-    std::pmr::deque<Cell> cells_{&arena_};
+    /// What is left of the room into which the cells of the last row grow.
+    std::span<Cell> cellRoom_;
+    Cell* currentCell_ = nullptr;
     std::pmr::deque<std::span<const RichTextRun>> strings_{&arena_};
     std::vector<CellRange> mergeRanges_;
     /// By row, then column.

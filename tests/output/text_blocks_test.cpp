@@ -32,6 +32,9 @@ TEST(TextBlocks, CloseAt2000UnitsAndBeforeTheirPositionsOverflow) {
 
 TEST(TextBlocks, KeepVerticallyMergedRowsTogetherAndDoNotCountCoveredText) {
     EXPECT_EQ(BlocksOf(SheetData(RowOf(2000) + RowOf(70000) + RowOf(2) + RowOf(2)) + Merge("A1:A3")), (Counts{3, 1}));
+    const auto coveredFromLeft =
+        "<row>" + TextCell(std::string(1000, 'x')) + TextCell(std::string(70000, 'x')) + "</row>";
+    EXPECT_EQ(BlocksOf(SheetData(coveredFromLeft + RowOf(2)) + Merge("A1:B1")), (Counts{2}));
 }
 
 TEST(TextBlocks, WhatDoesNotFitSixteenBitsFailsInsteadOfWrapping) {
