@@ -90,25 +90,29 @@ double ShortDecimal::Value() const {
 
 std::optional<ShortDecimal> ReadShortDecimal(std::u16string_view text) {
     const auto digits = text.substr(SkipSign(text, 0));
-    ShortDecimal decimal{.negative = text.starts_with(u'-'), .written = digits};
-    if (digits.empty() || digits.size() > ShortDecimal::MostDigits + 1) return std::nullopt;
-    auto point = digits.size();
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        // Wraps for 20 digits, which are refused below.
-        if (const auto digit = static_cast<unsigned>(digits[at] - u'0'); digit < 10)
-            decimal.whole = decimal.whole * 10 + digit;
-        else if (digits[at] == u'.' && point == digits.size())
-            point = at;
-        else
-            return std::nullopt;
+    if (digits.size() > ShortDecimal::MostDigits + 1) return std::nullopt;
+
+    // 20 digits wrap, and are refused below.
+    std::uint64_t whole = 0;
+    const auto readDigits = [&whole, digits](std::size_t at) {
+        for (; at < digits.size(); ++at) {
+            const auto digit = static_cast<unsigned>(digits[at]) - unsigned{u'0'};
+            if (digit > 9) break;
+            whole = whole * 10 + digit;
+        }
+        return at;
+    };
+    auto end = readDigits(0);
+    const bool hasPoint = end < digits.size() && digits[end] == u'.';
+    std::size_t places = 0;
+    if (hasPoint) {
+        const auto point = end;
+        end = readDigits(point + 1);
+        places = end - point - 1;
     }
-    if (point < digits.size()) {
-        if (digits.size() == 1) return std::nullopt;
-        decimal.places = digits.size() - point - 1;
-    } else if (digits.size() > ShortDecimal::MostDigits) {
-        return std::nullopt;
-    }
-    return decimal;
+    const auto count = end - (hasPoint ? 1 : 0);
+    if (end != digits.size() || count == 0 || count > ShortDecimal::MostDigits) return std::nullopt;
+    return ShortDecimal{.whole = whole, .places = places, .negative = text.starts_with(u'-'), .written = digits};
 }
 
 LeadingNumber ReadLeadingNumber(std::u16string_view text) {

@@ -48,7 +48,7 @@ public:
     FieldWriter(char16_t* units, const DateTimeFormatter& formatter, milliseconds time)
         : unit_(units), locale_(*formatter.locale_), twelveHourClock_(formatter.twelveHourClock_), time_(time),
           day_(DayZero + (formatter.needsDate_ ? std::chrono::floor<std::chrono::days>(time) : std::chrono::days(0))),
-          date_(day_) {}
+          date_(day_), afternoon_(twelveHourClock_ && HourOfDay() >= 12) {}
 
     /// Past the last unit written.
     char16_t* End() const { return unit_; }
@@ -73,7 +73,7 @@ public:
     }
 
     void operator()(AMPMFragment marker) {
-        *unit_++ = HourOfDay() < 12 ? u'A' : u'P';
+        *unit_++ = afternoon_ ? u'P' : u'A';
         if (!marker.shortForm) *unit_++ = u'M';
     }
 
@@ -133,6 +133,8 @@ private:
     milliseconds time_;
     std::chrono::sys_days day_;
     std::chrono::year_month_day date_;
+    /// Only for AM and PM, which set the twelve-hour clock.
+    bool afternoon_;
 };
 
 DateTimeFormatter::DateTimeFormatter(const NumberFormatSection& section, const UserLocale& locale) : locale_(&locale) {
@@ -165,8 +167,10 @@ DateTimeFormatter::DateTimeFormatter(const NumberFormatSection& section, const U
 bool DateTimeFormatter::FormatDateTime(std::u16string& out, double serial) const {
     if (fields_.empty() || (serial < 0 && needsDate_) || std::abs(serial) > LargestSerial) return false;
 
-    // Rounded before it is split, or 08:30 stored as 0.35416666 would show as 08:29.
-    std::int64_t magnitude = std::llround(std::abs(serial) * MillisecondsPerDay);
+    // Rounded before it is split, or 08:30 stored as 0.35416666 would show as 08:29. Whole days are whole already.
+    const double exact = std::abs(serial) * MillisecondsPerDay;
+    auto magnitude = static_cast<std::int64_t>(exact);
+    if (static_cast<double>(magnitude) != exact) magnitude = std::llround(exact);
     if (resolution_ > 1) magnitude = (magnitude + resolution_ / 2) / resolution_ * resolution_;
     const milliseconds time(serial < 0 ? -magnitude : magnitude);
     if (time >= EndOfCalendar) return false;
