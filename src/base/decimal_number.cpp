@@ -15,6 +15,13 @@ namespace {
 constexpr std::array<double, 23> PowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int MostExactPower = PowersOfTen.size() - 1;
+
+constexpr auto WholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{1};
+    for (std::size_t n = 1; n < powers.size(); ++n)
+        powers[n] = powers[n - 1] * 10;
+    return powers;
+}();
 constexpr double FirstWithMoreDigits = 1e15;
 
 /// floor(log10(magnitude)) for a positive magnitude below 1E22, found without a logarithm; one less or more next to a
@@ -45,8 +52,17 @@ std::optional<std::pair<std::uint64_t, int>> ShortDecimalOf(double magnitude) {
 
 } // namespace
 
+// Copied as written, which takes less than making them again from the whole number.
 DecimalNumber::DecimalNumber(const ShortDecimal& decimal) : negative_(decimal.negative) {
-    if (decimal.whole != 0) SetDigits(decimal.whole, static_cast<int>(decimal.places));
+    if (decimal.whole == 0) return;
+    std::size_t count = 0;
+    for (const char16_t unit : decimal.written) {
+        if (unit != u'.' && (count > 0 || unit != u'0')) digits_[count++] = static_cast<char>(unit);
+    }
+    point_ = static_cast<std::int64_t>(count) - static_cast<std::int64_t>(decimal.places);
+    while (digits_[count - 1] == '0')
+        --count;
+    count_ = count;
 }
 
 DecimalNumber::DecimalNumber(double value) : negative_(std::signbit(value)) {
@@ -73,18 +89,41 @@ DecimalNumber::DecimalNumber(double value) : negative_(std::signbit(value)) {
     KeepDigits(SignificantDigits);
 }
 
-void DecimalNumber::SetDigits(std::uint64_t whole, int places) {
-    // Without its trailing zeros, of which there are fewer than 16: each stride removes its count at most once.
-    constexpr std::pair<std::uint64_t, int> Strides[] = {{100'000'000, 8}, {10'000, 4}, {100, 2}, {10, 1}};
-    for (const auto& [divisor, zeros] : Strides) {
-        if (whole % divisor == 0) {
-            whole /= divisor;
-            places -= zeros;
-        }
+std::optional<DecimalNumber> DecimalNumber::RoundedClearOfHalf(const ShortDecimal& decimal, int scale,
+                                                               std::size_t places) {
+    // Twice the distance to the nearest halfway point, in units of the value's last place, must exceed this share.
+    constexpr std::uint64_t ClearShare = 50'000'000'000'000;
+
+    DecimalNumber number;
+    number.negative_ = decimal.negative;
+    const auto whole = decimal.whole;
+    if (whole == 0) return number;
+
+    // The digits that rounding drops, or with a minus the zeros that it appends.
+    const auto dropped = -static_cast<std::int64_t>(places) - scale + static_cast<std::int64_t>(decimal.places);
+    if (dropped >= std::ssize(WholePowersOfTen)) return number; // below a tenth of the last place
+    if (dropped <= 0) {
+        // Half a unit from the nearest halfway point, which is clear unless the value has too many digits.
+        const auto zeros = static_cast<std::size_t>(-dropped);
+        if (zeros >= std::size(WholePowersOfTen) || whole >= ClearShare / WholePowersOfTen[zeros]) return std::nullopt;
+        number.SetDigits(whole * WholePowersOfTen[zeros], static_cast<int>(places));
+        return number;
     }
+
+    const auto unit = WholePowersOfTen[static_cast<std::size_t>(dropped)];
+    const auto below = whole % unit, above = unit - below;
+    if ((below > above ? below - above : above - below) <= whole / ClearShare) return std::nullopt;
+    if (const auto rounded = whole / unit + (below >= above ? 1 : 0); rounded != 0)
+        number.SetDigits(rounded, static_cast<int>(places));
+    return number;
+}
+
+void DecimalNumber::SetDigits(std::uint64_t whole, int places) {
     const auto written = std::to_chars(digits_.begin(), digits_.end(), whole);
     count_ = static_cast<std::size_t>(written.ptr - digits_.data());
     point_ = static_cast<std::int64_t>(count_) - places;
+    while (digits_[count_ - 1] == '0')
+        --count_;
 }
 
 void DecimalNumber::RoundToPlaces(std::int64_t places) {

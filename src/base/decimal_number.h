@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Orvane {
@@ -17,8 +18,14 @@ public:
     static constexpr std::size_t SignificantDigits = 15;
 
     explicit DecimalNumber(double value);
-    /// The same as that of the decimal's value, without the conversions.
+    /// The same as that of the decimal's value, without the conversions. The decimal must be exact.
     explicit DecimalNumber(const ShortDecimal& decimal);
+
+    /// The decimal times 10 to the power `scale`, rounded half away from zero to so many places, where every number
+    /// within a relative 1E-14 of it rounds the same; else none. A double read from the decimal and scaled by a few
+    /// roundings of its own is that close, each rounding being within 2^-53 and its 15 digits within 5E-15, so that
+    /// this is what rounding its DecimalNumber gives.
+    static std::optional<DecimalNumber> RoundedClearOfHalf(const ShortDecimal& decimal, int scale, std::size_t places);
 
     /// Rounds half away from zero to so many places after the point; a negative count rounds to tens, hundreds and so
     /// on.
@@ -35,6 +42,8 @@ public:
     double ToDouble() const;
 
 private:
+    DecimalNumber() = default;
+
     /// The shortest digits that read back as a double are at most this many.
     static constexpr std::size_t MostShortestDigits = 17;
 

@@ -36,11 +36,11 @@ std::size_t NumberLength(std::u16string_view text) {
     return end;
 }
 
-constexpr std::array<double, ShortDecimal::MostDigits + 1> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::array<double, ShortDecimal::MostDigits + 1> PowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
 
 std::optional<double> ToDouble(std::u16string_view number, char* buffer) {
-    if (const auto decimal = ReadShortDecimal(number)) return decimal->Value();
+    if (const auto decimal = ReadShortDecimal(number); decimal && decimal->IsExact()) return decimal->Value();
     if (number.starts_with(u'+')) number.remove_prefix(1);
     const char* end = std::ranges::transform(number, buffer, [](char16_t unit) { return static_cast<char>(unit); }).out;
     double value = 0;
@@ -89,23 +89,30 @@ double ShortDecimal::Value() const {
 }
 
 std::optional<ShortDecimal> ReadShortDecimal(std::u16string_view text) {
-    ShortDecimal decimal{.negative = text.starts_with(u'-')};
     const auto digits = text.substr(SkipSign(text, 0));
     if (digits.size() > ShortDecimal::MostDigits + 1) return std::nullopt;
-    bool point = false;
-    for (const char16_t unit : digits) {
-        if (IsDigit(unit)) {
-            decimal.whole = decimal.whole * 10 + static_cast<std::uint64_t>(unit - u'0');
-            decimal.places += point ? 1 : 0;
-        } else if (unit == u'.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
+
+    // 20 digits wrap, and are refused below.
+    std::uint64_t whole = 0;
+    const auto readDigits = [&whole, digits](std::size_t at) {
+        for (; at < digits.size(); ++at) {
+            const auto digit = static_cast<unsigned>(digits[at]) - unsigned{u'0'};
+            if (digit > 9) break;
+            whole = whole * 10 + digit;
         }
+        return at;
+    };
+    auto end = readDigits(0);
+    const bool hasPoint = end < digits.size() && digits[end] == u'.';
+    std::size_t places = 0;
+    if (hasPoint) {
+        const auto point = end;
+        end = readDigits(point + 1);
+        places = end - point - 1;
     }
-    const auto count = digits.size() - (point ? 1 : 0);
-    if (count == 0 || count > ShortDecimal::MostDigits) return std::nullopt;
-    return decimal;
+    const auto count = end - (hasPoint ? 1 : 0);
+    if (end != digits.size() || count == 0 || count > ShortDecimal::MostDigits) return std::nullopt;
+    return ShortDecimal{.whole = whole, .places = places, .negative = text.starts_with(u'-'), .written = digits};
 }
 
 LeadingNumber ReadLeadingNumber(std::u16string_view text) {
@@ -120,7 +127,7 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text) {
 
 std::optional<double> ParseDouble(std::u16string_view text) {
     // Most numbers are short decimals, which need no search for their end.
-    if (const auto decimal = ReadShortDecimal(text)) return decimal->Value();
+    if (const auto decimal = ReadShortDecimal(text); decimal && decimal->IsExact()) return decimal->Value();
     const auto number = ReadLeadingNumber(text);
     return number.length == text.size() ? number.value : std::nullopt;
 }

@@ -23,20 +23,26 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text);
 /// The whole text as one such number.
 std::optional<double> ParseDouble(std::u16string_view text);
 
-/// A number of up to 15 digits without an exponent: `whole` over 10 to the power `places`.
+/// A number of up to 19 digits without an exponent: `whole` over 10 to the power `places`.
 struct ShortDecimal {
-    static constexpr std::size_t MostDigits = 15;
+    static constexpr std::size_t MostDigits = 19;
 
     std::uint64_t whole = 0;
     std::size_t places = 0;
     /// Also for -0.
     bool negative = false;
+    /// The digits as the text has them, with the point if there is one.
+    std::u16string_view written;
 
-    /// What ParseDouble gives for the text.
+    /// Whether `whole` has at most 15 digits, which a double and a DecimalNumber hold exactly.
+    bool IsExact() const { return whole < 1'000'000'000'000'000; }
+
+    /// What ParseDouble gives for the text, where the decimal is exact.
     double Value() const;
 };
 
-/// The whole text as such a number: an optional sign, then 1 to 15 digits with at most one ".".
+/// The whole text as such a number: an optional sign, then 1 to 19 digits with at most one ".". It points into the
+/// text.
 std::optional<ShortDecimal> ReadShortDecimal(std::u16string_view text);
 
 // These three skip white space, take a sign, and ignore what follows the digits. They give none without a digit and

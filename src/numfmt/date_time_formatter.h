@@ -32,8 +32,12 @@ private:
 
     class FieldWriter;
 
+    /// The most units that the field writes.
+    std::size_t MostUnits(const Field& field) const;
+
     const UserLocale* locale_;
     std::vector<Field> fields_;
+    std::size_t mostUnits_ = 0;
     /// The milliseconds in the last place of the longest fraction of a second.
     std::int64_t resolution_ = 1;
     /// Also set by what a mere duration lacks: the hour on a clock, AM and PM.

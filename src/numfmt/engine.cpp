@@ -60,7 +60,9 @@ bool ShowsAsWritten(std::u16string_view text, const NumberFormat* format) {
 
 void FormatCellValue(std::u16string& out, std::u16string_view text, const NumberFormat* format) {
     if (!ShowsAsWritten(text, format)) {
-        if (const auto decimal = format ? ReadShortDecimal(text) : std::nullopt) return format->Format(out, *decimal);
+        if (const auto decimal = format ? ReadShortDecimal(text) : std::nullopt;
+            decimal && format->Format(out, *decimal))
+            return;
         if (const auto value = ParseDouble(text)) return FormatCellValue(out, *value, format);
     }
     out += text;

@@ -26,10 +26,12 @@ void NumberFormat::Format(std::u16string& out, double value) const {
     FormatGeneral(out, value);
 }
 
-void NumberFormat::Format(std::u16string& out, const ShortDecimal& decimal) const {
+bool NumberFormat::Format(std::u16string& out, const ShortDecimal& decimal) const {
     if (const auto* number = std::get_if<NumberFormatter>(&formatter_); number && number->FormatNumber(out, decimal))
-        return;
+        return true;
+    if (!decimal.IsExact()) return false;
     Format(out, decimal.Value());
+    return true;
 }
 
 } // namespace Orvane

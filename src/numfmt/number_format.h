@@ -25,8 +25,9 @@ public:
 
     /// Appends the value's text, in the general format where the code has no form for it.
     void Format(std::u16string& out, double value) const;
-    /// The same for the decimal's value.
-    void Format(std::u16string& out, const ShortDecimal& decimal) const;
+    /// The same for the decimal's value. False, with nothing appended, where the decimal is not exact and only its
+    /// double would show it for certain.
+    bool Format(std::u16string& out, const ShortDecimal& decimal) const;
 
 private:
     NumberFormatCategory category_;

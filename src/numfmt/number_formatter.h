@@ -19,7 +19,8 @@ public:
 
     /// Appends the text of a finite value. False, with nothing appended, when percent signs make it overflow.
     bool FormatNumber(std::u16string& out, double value) const;
-    /// The same for the decimal's value. False, with nothing appended, where the code scales it.
+    /// The same for the decimal's value. False, with nothing appended, where the value might show otherwise: the
+    /// decimal is not exact or the code scales it, and it lies next to a halfway point.
     bool FormatNumber(std::u16string& out, const ShortDecimal& decimal) const;
 
 private:
@@ -31,11 +32,9 @@ private:
 
     static Places CountPlaces(std::span<const Import::Parsers::NumberFormatFragment> fragments);
     double Scale(double magnitude) const;
-    /// The decimal is made only where the code shows digits, since that takes the most time.
-    template <typename MakeDecimal>
-    void AppendDecimal(std::u16string& out, MakeDecimal makeDecimal, bool negative) const;
-    void AppendIntegerPart(std::u16string& out, const DecimalNumber& number) const;
-    void AppendFraction(std::u16string& out, const DecimalNumber& number) const;
+    /// The digits are made only where the code shows them, since that takes the most time.
+    template <typename MakeDigits>
+    void AppendNumber(std::u16string& out, MakeDigits makeDigits, bool negative) const;
 
     std::u16string prefix_;
     std::u16string suffix_;

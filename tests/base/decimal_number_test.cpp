@@ -76,15 +76,21 @@ TEST(DecimalNumber, EveryPathGivesTheFifteenDigitsOfTheShortestForm) {
 TEST(DecimalNumber, AShortDecimalHasTheDigitsOfItsValue) {
     std::mt19937_64 random(2);
     for (int n = 0; n < 300'000; ++n) {
-        const auto digits = 1 + random() % ShortDecimal::MostDigits;
-        const ShortDecimal decimal{.whole = random() % static_cast<std::uint64_t>(std::pow(10, digits)) /
-                                            (n % 3 == 0 ? 1000 : 1),
-                                   .places = random() % (digits + 1),
-                                   .negative = n % 2 == 0};
-        const DecimalNumber number(decimal), fromValue(decimal.Value());
-        ASSERT_EQ(number.Digits(), fromValue.Digits()) << decimal.whole << "e-" << decimal.places;
-        ASSERT_EQ(number.PointPosition(), fromValue.PointPosition()) << decimal.whole << "e-" << decimal.places;
-        ASSERT_EQ(number.IsNegative(), fromValue.IsNegative());
+        // Up to 15 digits, with zeros in front and behind, so that the whole number is exact.
+        auto digits = std::string(random() % 3 == 0 ? random() % 4 : 0, '0') +
+                      std::to_string(random() % static_cast<std::uint64_t>(std::pow(10, 1 + random() % 15))) +
+                      std::string(random() % 3 == 0 ? random() % 4 : 0, '0');
+        digits = digits.substr(0, ShortDecimal::MostDigits);
+        digits.insert(random() % (digits.size() + 1), 1, '.');
+        if (n % 2 == 0) digits.insert(0, 1, '-');
+        const std::u16string text(digits.begin(), digits.end());
+        const auto decimal = ReadShortDecimal(text);
+        ASSERT_TRUE(decimal) << digits;
+        if (!decimal->IsExact()) continue;
+        const DecimalNumber number(*decimal), fromValue(decimal->Value());
+        ASSERT_EQ(number.Digits(), fromValue.Digits()) << digits;
+        ASSERT_EQ(number.PointPosition(), fromValue.PointPosition()) << digits;
+        ASSERT_EQ(number.IsNegative(), fromValue.IsNegative()) << digits;
     }
 }
 
