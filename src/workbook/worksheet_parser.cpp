@@ -17,11 +17,12 @@ RowInfo ReadRowAttributes(const DOM::Element& element) {
             .height = RoundToInt32(ParseDouble(text(AttributeName(u"ht"))).value_or(0) * TwipsPerPoint)};
 }
 
-CellAttributes ReadCellAttributes(const DOM::Element& element) {
-    CellAttributes cell;
-    // A plain loop: a million cells pass here.
-    for (const auto& [name, namespaceId, value] : element.attributes) {
-        if (!SpreadsheetML.Has(namespaceId)) continue;
+/// Reads the attributes of a c element one by one, decoded or in the reader's text: their valid values are ASCII, and
+/// each reading treats the bytes of other characters as it treats their units.
+struct CellAttributeReader {
+    template <typename Unit>
+    void operator()(AttributeNameId name, NamespaceId namespaceId, std::basic_string_view<Unit> value) {
+        if (!SpreadsheetML.Has(namespaceId)) return;
         switch (name) {
         case AttributeName(u"r"): cell.position = ParseCellReference(value); break;
         case AttributeName(u"s"): cell.styleIndex = ParseInt(value).value_or(cell.styleIndex); break;
@@ -29,7 +30,15 @@ CellAttributes ReadCellAttributes(const DOM::Element& element) {
         default: break;
         }
     }
-    return cell;
+
+    CellAttributes cell;
+};
+
+CellAttributes ReadCellAttributes(const DOM::Element& element) {
+    CellAttributeReader reader;
+    for (const auto& [name, namespaceId, value] : element.attributes)
+        reader(name, namespaceId, value);
+    return reader.cell;
 }
 
 FormulaAttributes ReadFormulaAttributes(const DOM::Element& element) {
@@ -54,6 +63,24 @@ void WorksheetParser::StartElement(const DOM::Element& element) {
         DomFragmentParser::StartElement(element);
     else if (inSchema)
         StartInRow(element);
+}
+
+bool WorksheetParser::StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) {
+    // Cells and their values are nearly all the tags of a sheet. Elsewhere they take the general way.
+    const bool isCell = name == LocalName(u"c") && rowDepth_ == 1;
+    const bool isValue = name == LocalName(u"v") && rowDepth_ == 2 && inCell_;
+    if (!(isCell || isValue) || !SpreadsheetML.Has(namespaceId)) return false;
+    // As StartElement and StartInRow would take them.
+    if (phoneticRuns_.Start(false)) return true;
+    ++rowDepth_;
+    if (isCell) {
+        CellAttributeReader reader;
+        VisitAttributes(attributes, namespaceId, reader);
+        OpenCell(reader.cell);
+    } else {
+        StartValue();
+    }
+    return true;
 }
 
 void WorksheetParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
@@ -96,8 +123,7 @@ void WorksheetParser::StartInRow(const DOM::Element& element) {
         inlineStrings_.AppendChild(element);
         if (element.name == LocalName(u"t")) ++openStringTexts_;
     } else if (rowDepth_ == 2 && element.name == LocalName(u"c")) {
-        rowCells_.push_back({ReadCellAttributes(element), cellChildren_.size(), cellChildren_.size()});
-        inCell_ = true;
+        OpenCell(ReadCellAttributes(element));
     } else if (rowDepth_ == 2 && IsSectionItem(element.name)) {
         StartSection();
         rowAsSection_.AppendChild(element);
@@ -107,12 +133,15 @@ void WorksheetParser::StartInRow(const DOM::Element& element) {
     }
 }
 
+void WorksheetParser::OpenCell(const CellAttributes& attributes) {
+    rowCells_.push_back({attributes, cellChildren_.size(), cellChildren_.size()});
+    inCell_ = true;
+}
+
 void WorksheetParser::StartCellChild(const DOM::Element& element) {
     const auto textStart = rowTexts_.size();
     switch (element.name) {
-    case LocalName(u"v"):
-        AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = textStart});
-        break;
+    case LocalName(u"v"): StartValue(); break;
     case LocalName(u"f"):
         AddCellChild({.kind = CellChildKind::Formula,
                       .textStart = textStart,
@@ -126,6 +155,11 @@ void WorksheetParser::StartCellChild(const DOM::Element& element) {
         break;
     default: break;
     }
+}
+
+void WorksheetParser::StartValue() {
+    const auto textStart = rowTexts_.size();
+    AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = textStart});
 }
 
 void WorksheetParser::StartSection() {

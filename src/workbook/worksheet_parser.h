@@ -78,6 +78,7 @@ private:
     };
 
     void StartElement(const DOM::Element& element) override;
+    bool StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) override;
     void EndElement(LocalNameId name, NamespaceId namespaceId) override;
     void Text(std::u16string_view text) override;
     bool TakesText() const override;
@@ -90,7 +91,9 @@ private:
 
     void OpenRow(const DOM::Element& row);
     void StartInRow(const DOM::Element& element);
+    void OpenCell(const CellAttributes& attributes);
     void StartCellChild(const DOM::Element& element);
+    void StartValue();
     void EndInRow(LocalNameId name);
     /// Gives the row as a section a root, once.
     void StartSection();

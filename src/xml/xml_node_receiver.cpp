@@ -51,22 +51,20 @@ void XmlNodeReceiver::OnStartElement(SaxText localName, SAXAttrList attributes) 
     if (depth_ == DeepestNesting) Fail(FilterStatus::Failed);
     FlushText();
 
-    OpenElement element;
+    const auto name = FindLocalName(localName);
+    if (!name) {
+        openElements_[depth_++] = {};
+        return StartElement({UnknownLocalName, UnknownNamespace, {}});
+    }
+    openElements_[depth_++] = {*name, namespace_};
+    if (StartElementInPlace(*name, namespace_, attributes)) return;
+
     attributes_.clear();
     values_.Reset();
-    if (const auto name = FindLocalName(localName)) {
-        element = {*name, namespace_};
-        for (const auto& attribute : attributes) {
-            const auto attributeName = FindAttributeName(attribute.localName);
-            if (!attributeName) continue;
-            const auto ownNamespace =
-                attribute.namespaceUri.empty() ? std::nullopt : FindNamespace(attribute.namespaceUri);
-            attributes_.push_back(
-                {*attributeName, ownNamespace.value_or(element.namespaceId), Decode(SaxText(attribute.value))});
-        }
-    }
-    openElements_[depth_++] = element;
-    StartElement({element.name, element.namespaceId, attributes_});
+    VisitAttributes(attributes, namespace_, [this](AttributeNameId attributeName, NamespaceId space, SaxText value) {
+        attributes_.push_back({attributeName, space, Decode(value)});
+    });
+    StartElement({*name, namespace_, attributes_});
 }
 
 std::u16string_view XmlNodeReceiver::Decode(SaxText text) {

@@ -28,10 +28,28 @@ protected:
 
     /// An element whose name is not in the vocabulary has an unknown namespace too, and no attributes.
     virtual void StartElement(const DOM::Element& element) = 0;
+    /// Offers a start tag whose name is in the vocabulary before its attributes are decoded, and says whether it took
+    /// it, which StartElement then does not see. For the commonest tags, which can be read from the reader's text.
+    virtual bool StartElementInPlace(LocalNameId /*name*/, NamespaceId /*namespaceId*/, SAXAttrList /*attributes*/) {
+        return false;
+    }
     virtual void EndElement(LocalNameId /*name*/, NamespaceId /*namespaceId*/) {}
     virtual void Text(std::u16string_view /*text*/) {}
     /// Whether text at this point goes anywhere. What none takes is not kept, however long.
     virtual bool TakesText() const { return false; }
+
+    /// Calls `visit(name, namespaceId, value)` for each attribute that StartElement would see, in the same order and
+    /// with the same ids, but with the value in the reader's text.
+    template <typename Visit>
+    static void VisitAttributes(SAXAttrList attributes, NamespaceId elementNamespace, Visit&& visit) {
+        for (const auto& attribute : attributes) {
+            const auto name = FindAttributeName(attribute.localName);
+            if (!name) continue;
+            const auto ownNamespace =
+                attribute.namespaceUri.empty() ? std::nullopt : FindNamespace(attribute.namespaceUri);
+            visit(*name, ownNamespace.value_or(elementNamespace), SaxText(attribute.value));
+        }
+    }
 
 private:
     static constexpr std::size_t DeepestNesting = 256;
