@@ -96,8 +96,7 @@ void WorksheetParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
 void WorksheetParser::Text(std::u16string_view text) {
     if (rowDepth_ == 0) return DomFragmentParser::Text(text);
     if (inlineStrings_.Current()) return inlineStrings_.AppendText(text);
-    rowTexts_ += text;
-    cellChildren_.back().textEnd = rowTexts_.size();
+    rowTexts_.Add(text);
 }
 
 bool WorksheetParser::TakesText() const {
@@ -111,7 +110,7 @@ void WorksheetParser::OpenRow(const DOM::Element& row) {
     rowInfo_ = ReadRowAttributes(row);
     rowCells_.clear();
     cellChildren_.clear();
-    rowTexts_.clear();
+    rowTexts_.Clear();
     if (inlineStrings_.Root()) inlineStrings_.Clear();
     if (rowAsSection_.Root()) rowAsSection_.Clear();
     inCell_ = inCellChild_ = false;
@@ -139,14 +138,11 @@ void WorksheetParser::OpenCell(const CellAttributes& attributes) {
 }
 
 void WorksheetParser::StartCellChild(const DOM::Element& element) {
-    const auto textStart = rowTexts_.size();
     switch (element.name) {
     case LocalName(u"v"): StartValue(); break;
     case LocalName(u"f"):
-        AddCellChild({.kind = CellChildKind::Formula,
-                      .textStart = textStart,
-                      .textEnd = textStart,
-                      .formula = ReadFormulaAttributes(element)});
+        AddCellChild({.kind = CellChildKind::Formula, .formula = ReadFormulaAttributes(element)});
+        SendTextTo(rowTexts_);
         break;
     case LocalName(u"is"):
         inlineStrings_.AppendChild(element);
@@ -158,8 +154,9 @@ void WorksheetParser::StartCellChild(const DOM::Element& element) {
 }
 
 void WorksheetParser::StartValue() {
-    const auto textStart = rowTexts_.size();
-    AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = textStart});
+    AddCellChild({.kind = CellChildKind::Value});
+    // Text would reach Text, which appends it there.
+    SendTextTo(rowTexts_);
 }
 
 void WorksheetParser::StartSection() {
@@ -167,7 +164,9 @@ void WorksheetParser::StartSection() {
     if (!rowAsSection_.Root()) rowAsSection_.AppendChild({LocalName(u"row"), {}, {}});
 }
 
-void WorksheetParser::AddCellChild(const CellChild& child) {
+void WorksheetParser::AddCellChild(CellChild child) {
+    EndLastText();
+    child.textStart = child.textEnd = rowTexts_.Size();
     cellChildren_.push_back(child);
     rowCells_.back().endChild = cellChildren_.size();
     inCellChild_ = true;
@@ -268,22 +267,18 @@ void WorksheetParser::ProcessRow(const DOM::Element& row) {
     rowInfo_ = ReadRowAttributes(row);
     rowCells_.clear();
     cellChildren_.clear();
-    rowTexts_.clear();
+    rowTexts_.Clear();
     for (const auto& cell : row.GetChildElementsByName(LocalName(u"c"))) {
         rowCells_.push_back({ReadCellAttributes(cell), cellChildren_.size(), cellChildren_.size()});
         for (const auto& child : cell.GetChildElements()) {
-            const auto textStart = rowTexts_.size();
             switch (child.name) {
             case LocalName(u"v"):
-                rowTexts_ += child.GetTextContent(contentBuffer_);
-                AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = rowTexts_.size()});
+                AddCellChild({.kind = CellChildKind::Value});
+                rowTexts_.Add(child.GetTextContent(contentBuffer_));
                 break;
             case LocalName(u"f"):
-                rowTexts_ += child.GetTextContent(contentBuffer_);
-                AddCellChild({.kind = CellChildKind::Formula,
-                              .textStart = textStart,
-                              .textEnd = rowTexts_.size(),
-                              .formula = ReadFormulaAttributes(child)});
+                AddCellChild({.kind = CellChildKind::Formula, .formula = ReadFormulaAttributes(child)});
+                rowTexts_.Add(child.GetTextContent(contentBuffer_));
                 break;
             case LocalName(u"is"): AddCellChild({.kind = CellChildKind::InlineString, .inlineString = &child}); break;
             default: break;
@@ -293,7 +288,12 @@ void WorksheetParser::ProcessRow(const DOM::Element& row) {
     ProcessKeptRow();
 }
 
+void WorksheetParser::EndLastText() {
+    if (!cellChildren_.empty()) cellChildren_.back().textEnd = rowTexts_.Size();
+}
+
 void WorksheetParser::ProcessKeptRow() {
+    EndLastText();
     model_.BeginRow(rowInfo_);
     for (const auto& cell : rowCells_)
         ProcessCell(cell);
@@ -314,7 +314,7 @@ void WorksheetParser::ProcessCell(const RowCell& rowCell) {
 }
 
 void WorksheetParser::ProcessCellChild(const CellChild& child, const CellContext& cell) {
-    const auto text = std::u16string_view(rowTexts_).substr(child.textStart, child.textEnd - child.textStart);
+    const auto text = rowTexts_.View().substr(child.textStart, child.textEnd - child.textStart);
     switch (child.kind) {
     case CellChildKind::Value: return ProcessValue(text, cell);
     case CellChildKind::Formula: return ProcessFormula(child.formula, text, cell);

@@ -63,7 +63,7 @@ private:
 
     struct CellChild {
         CellChildKind kind;
-        /// Of a value or a formula: where its text lies in rowTexts_.
+        /// Where its text lies in rowTexts_.
         std::size_t textStart = 0;
         std::size_t textEnd = 0;
         FormulaAttributes formula{};
@@ -97,7 +97,10 @@ private:
     void EndInRow(LocalNameId name);
     /// Gives the row as a section a root, once.
     void StartSection();
-    void AddCellChild(const CellChild& child);
+    /// Its text starts at the end of the row's texts.
+    void AddCellChild(CellChild child);
+    /// Only the row's last child takes text, so the text of each ends where that of the next starts.
+    void EndLastText();
 
     void ProcessCols(const DOM::Element& cols);
     void ProcessMergeCells(const DOM::Element& mergeCells);
@@ -137,7 +140,7 @@ private:
     RowInfo rowInfo_;
     std::vector<RowCell> rowCells_;
     std::vector<CellChild> cellChildren_;
-    std::u16string rowTexts_;
+    TextBuffer rowTexts_;
     /// Whether the row's open child is a c element, and whether that has a child open that it reads.
     bool inCell_ = false;
     bool inCellChild_ = false;
