@@ -67,19 +67,27 @@ void WorksheetParser::StartElement(const DOM::Element& element) {
 
 bool WorksheetParser::StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) {
     // Cells and their values are nearly all the tags of a sheet. Elsewhere they take the general way.
-    const bool isCell = name == LocalName(u"c") && rowDepth_ == 1;
-    const bool isValue = name == LocalName(u"v") && rowDepth_ == 2 && inCell_;
-    if (!(isCell || isValue) || !SpreadsheetML.Has(namespaceId)) return false;
-    // As StartElement and StartInRow would take them.
+    if (!SpreadsheetML.Has(namespaceId)) return false;
+    if (name == LocalName(u"c") && rowDepth_ == 1) return StartCellInPlace(namespaceId, attributes);
+    if (name == LocalName(u"v") && rowDepth_ == 2 && inCell_) return StartValueInPlace();
+    return false;
+}
+
+// These two take their tags as StartElement and StartInRow would.
+
+bool WorksheetParser::StartCellInPlace(NamespaceId namespaceId, SAXAttrList attributes) {
     if (phoneticRuns_.Start(false)) return true;
     ++rowDepth_;
-    if (isCell) {
-        CellAttributeReader reader;
-        VisitAttributes(attributes, namespaceId, reader);
-        OpenCell(reader.cell);
-    } else {
-        StartValue();
-    }
+    CellAttributeReader reader;
+    VisitAttributes(attributes, namespaceId, reader);
+    OpenCell(reader.cell);
+    return true;
+}
+
+bool WorksheetParser::StartValueInPlace() {
+    if (phoneticRuns_.Start(false)) return true;
+    ++rowDepth_;
+    StartValue();
     return true;
 }
 
@@ -110,6 +118,7 @@ void WorksheetParser::OpenRow(const DOM::Element& row) {
     rowInfo_ = ReadRowAttributes(row);
     rowCells_.clear();
     cellChildren_.clear();
+    rowFormulas_.clear();
     rowTexts_.Clear();
     if (inlineStrings_.Root()) inlineStrings_.Clear();
     if (rowAsSection_.Root()) rowAsSection_.Clear();
@@ -141,20 +150,20 @@ void WorksheetParser::StartCellChild(const DOM::Element& element) {
     switch (element.name) {
     case LocalName(u"v"): StartValue(); break;
     case LocalName(u"f"):
-        AddCellChild({.kind = CellChildKind::Formula, .formula = ReadFormulaAttributes(element)});
+        AddFormula(ReadFormulaAttributes(element));
         SendTextTo(rowTexts_);
         break;
     case LocalName(u"is"):
         inlineStrings_.AppendChild(element);
         openStringTexts_ = 0;
-        AddCellChild({.kind = CellChildKind::InlineString, .inlineString = inlineStrings_.Current()});
+        AddCellChild(CellChildKind::InlineString, inlineStrings_.Current());
         break;
     default: break;
     }
 }
 
 void WorksheetParser::StartValue() {
-    AddCellChild({.kind = CellChildKind::Value});
+    AddCellChild(CellChildKind::Value);
     // Text would reach Text, which appends it there.
     SendTextTo(rowTexts_);
 }
@@ -164,22 +173,23 @@ void WorksheetParser::StartSection() {
     if (!rowAsSection_.Root()) rowAsSection_.AppendChild({LocalName(u"row"), {}, {}});
 }
 
-void WorksheetParser::AddCellChild(CellChild child) {
+void WorksheetParser::AddFormula(const FormulaAttributes& attributes) {
+    rowFormulas_.push_back(attributes);
+    AddCellChild(CellChildKind::Formula);
+}
+
+void WorksheetParser::AddCellChild(CellChildKind kind, const DOM::Element* inlineString) {
     EndLastText();
-    child.textStart = child.textEnd = rowTexts_.Size();
-    cellChildren_.push_back(child);
+    const auto textStart = rowTexts_.Size();
+    cellChildren_.push_back({kind, textStart, textStart, inlineString});
     rowCells_.back().endChild = cellChildren_.size();
     inCellChild_ = true;
 }
 
 void WorksheetParser::EndInRow(LocalNameId name) {
     // As for a fragment, the first end tag of a fragment root's name ends the row, and its name says what it was.
-    if (IsFragmentRoot(name)) {
-        rowDepth_ = 0;
-        if (name == LocalName(u"row")) return ProcessKeptRow();
-        StartSection();
-        return ProcessFragment(name, *rowAsSection_.Root());
-    }
+    if (IsFragmentRoot(name)) [[unlikely]]
+        return EndRow(name);
     if (inlineStrings_.Current()) {
         if (name == LocalName(u"t")) --openStringTexts_;
         inlineStrings_.EndElement();
@@ -187,6 +197,13 @@ void WorksheetParser::EndInRow(LocalNameId name) {
     if (rowDepth_ == 3) inCellChild_ = false;
     if (rowDepth_ == 2) inCell_ = false;
     --rowDepth_;
+}
+
+void WorksheetParser::EndRow(LocalNameId name) {
+    rowDepth_ = 0;
+    if (name == LocalName(u"row")) return ProcessKeptRow();
+    StartSection();
+    ProcessFragment(name, *rowAsSection_.Root());
 }
 
 void WorksheetParser::StartOuterElement(const DOM::Element& element) {
@@ -267,20 +284,21 @@ void WorksheetParser::ProcessRow(const DOM::Element& row) {
     rowInfo_ = ReadRowAttributes(row);
     rowCells_.clear();
     cellChildren_.clear();
+    rowFormulas_.clear();
     rowTexts_.Clear();
     for (const auto& cell : row.GetChildElementsByName(LocalName(u"c"))) {
         rowCells_.push_back({ReadCellAttributes(cell), cellChildren_.size(), cellChildren_.size()});
         for (const auto& child : cell.GetChildElements()) {
             switch (child.name) {
             case LocalName(u"v"):
-                AddCellChild({.kind = CellChildKind::Value});
+                AddCellChild(CellChildKind::Value);
                 rowTexts_.Add(child.GetTextContent(contentBuffer_));
                 break;
             case LocalName(u"f"):
-                AddCellChild({.kind = CellChildKind::Formula, .formula = ReadFormulaAttributes(child)});
+                AddFormula(ReadFormulaAttributes(child));
                 rowTexts_.Add(child.GetTextContent(contentBuffer_));
                 break;
-            case LocalName(u"is"): AddCellChild({.kind = CellChildKind::InlineString, .inlineString = &child}); break;
+            case LocalName(u"is"): AddCellChild(CellChildKind::InlineString, &child); break;
             default: break;
             }
         }
@@ -294,6 +312,7 @@ void WorksheetParser::EndLastText() {
 
 void WorksheetParser::ProcessKeptRow() {
     EndLastText();
+    nextFormula_ = 0;
     model_.BeginRow(rowInfo_);
     for (const auto& cell : rowCells_)
         ProcessCell(cell);
@@ -317,7 +336,7 @@ void WorksheetParser::ProcessCellChild(const CellChild& child, const CellContext
     const auto text = rowTexts_.View().substr(child.textStart, child.textEnd - child.textStart);
     switch (child.kind) {
     case CellChildKind::Value: return ProcessValue(text, cell);
-    case CellChildKind::Formula: return ProcessFormula(child.formula, text, cell);
+    case CellChildKind::Formula: return ProcessFormula(rowFormulas_[nextFormula_++], text, cell);
     case CellChildKind::InlineString: return ProcessInlineString(*child.inlineString, cell);
     }
 }

@@ -61,13 +61,13 @@ private:
 
     enum class CellChildKind : std::uint8_t { Value, Formula, InlineString };
 
+    /// A formula's attributes are the next of rowFormulas_.
     struct CellChild {
         CellChildKind kind;
         /// Where its text lies in rowTexts_.
-        std::size_t textStart = 0;
-        std::size_t textEnd = 0;
-        FormulaAttributes formula{};
-        const DOM::Element* inlineString = nullptr;
+        std::size_t textStart;
+        std::size_t textEnd;
+        const DOM::Element* inlineString;
     };
 
     struct RowCell {
@@ -79,6 +79,8 @@ private:
 
     void StartElement(const DOM::Element& element) override;
     bool StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) override;
+    bool StartCellInPlace(NamespaceId namespaceId, SAXAttrList attributes);
+    bool StartValueInPlace();
     void EndElement(LocalNameId name, NamespaceId namespaceId) override;
     void Text(std::u16string_view text) override;
     bool TakesText() const override;
@@ -95,10 +97,13 @@ private:
     void StartCellChild(const DOM::Element& element);
     void StartValue();
     void EndInRow(LocalNameId name);
+    /// After the first end tag of a fragment root's name.
+    void EndRow(LocalNameId name);
     /// Gives the row as a section a root, once.
     void StartSection();
     /// Its text starts at the end of the row's texts.
-    void AddCellChild(CellChild child);
+    void AddCellChild(CellChildKind kind, const DOM::Element* inlineString = nullptr);
+    void AddFormula(const FormulaAttributes& attributes);
     /// Only the row's last child takes text, so the text of each ends where that of the next starts.
     void EndLastText();
 
@@ -140,6 +145,9 @@ private:
     RowInfo rowInfo_;
     std::vector<RowCell> rowCells_;
     std::vector<CellChild> cellChildren_;
+    std::vector<FormulaAttributes> rowFormulas_;
+    /// The formula that the kept row's cells read next.
+    std::size_t nextFormula_ = 0;
     TextBuffer rowTexts_;
     /// Whether the row's open child is a c element, and whether that has a child open that it reads.
     bool inCell_ = false;
