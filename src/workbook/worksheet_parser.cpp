@@ -188,8 +188,7 @@ void WorksheetParser::AddCellChild(CellChildKind kind, const DOM::Element* inlin
 
 void WorksheetParser::EndInRow(LocalNameId name) {
     // As for a fragment, the first end tag of a fragment root's name ends the row, and its name says what it was.
-    if (IsFragmentRoot(name)) [[unlikely]]
-        return EndRow(name);
+    if (IsFragmentRoot(name)) return EndRow(name);
     if (inlineStrings_.Current()) {
         if (name == LocalName(u"t")) --openStringTexts_;
         inlineStrings_.EndElement();
@@ -199,7 +198,8 @@ void WorksheetParser::EndInRow(LocalNameId name) {
     --rowDepth_;
 }
 
-void WorksheetParser::EndRow(LocalNameId name) {
+// Apart, so that the other end tags in a row need no frame.
+[[gnu::noinline]] void WorksheetParser::EndRow(LocalNameId name) {
     rowDepth_ = 0;
     if (name == LocalName(u"row")) return ProcessKeptRow();
     StartSection();
