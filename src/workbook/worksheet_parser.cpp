@@ -10,11 +10,39 @@
 namespace Orvane::Import::Parsers {
 namespace {
 
+template <typename Unit>
+RowInfo MakeRowInfo(std::basic_string_view<Unit> number, std::u16string_view customHeight, std::u16string_view height) {
+    return {.number = ParseInt(number).value_or(0),
+            .customHeight = ParseBoolean(customHeight).value_or(false),
+            .height = RoundToInt32(ParseDouble(height).value_or(0) * TwipsPerPoint)};
+}
+
 RowInfo ReadRowAttributes(const DOM::Element& element) {
     const auto text = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
-    return {.number = ParseInt(text(AttributeName(u"r"))).value_or(0),
-            .customHeight = ParseBoolean(text(AttributeName(u"customHeight"))).value_or(false),
-            .height = RoundToInt32(ParseDouble(text(AttributeName(u"ht"))).value_or(0) * TwipsPerPoint)};
+    return MakeRowInfo(text(AttributeName(u"r")), text(AttributeName(u"customHeight")), text(AttributeName(u"ht")));
+}
+
+/// The values of a row element's attributes that ReadRowAttributes reads, the first of each name as AttributeText
+/// finds them, in the reader's text.
+struct RowAttributeTexts {
+    void operator()(AttributeNameId name, NamespaceId namespaceId, SaxText value) {
+        if (!SpreadsheetML.Has(namespaceId)) return;
+        auto* const text = name == AttributeName(u"r")              ? &number
+                           : name == AttributeName(u"customHeight") ? &customHeight
+                           : name == AttributeName(u"ht")           ? &height
+                                                                    : nullptr;
+        if (text && !text->data()) *text = value;
+    }
+
+    SaxText number;
+    SaxText customHeight;
+    SaxText height;
+};
+
+std::u16string_view InUtf16(SaxText text, TextBuffer& buffer) {
+    buffer.Clear();
+    buffer.Extend(DecodeSaxText(text, buffer.Append(text.size())));
+    return buffer.View();
 }
 
 /// Reads the attributes of a c element one by one, decoded or in the reader's text: their valid values are ASCII, and
@@ -66,14 +94,25 @@ void WorksheetParser::StartElement(const DOM::Element& element) {
 }
 
 bool WorksheetParser::StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) {
-    // Cells and their values are nearly all the tags of a sheet. Elsewhere they take the general way.
+    // Rows, cells and their values are nearly all the tags of a sheet. Elsewhere they take the general way.
     if (!SpreadsheetML.Has(namespaceId)) return false;
     if (name == LocalName(u"c") && rowDepth_ == 1) return StartCellInPlace(namespaceId, attributes);
     if (name == LocalName(u"v") && rowDepth_ == 2 && inCell_) return StartValueInPlace();
+    if (name == LocalName(u"row") && rowDepth_ == 0 && state_ == WorksheetParserState::SheetData && !IsInFragment())
+        return StartRowInPlace(namespaceId, attributes);
     return false;
 }
 
-// These two take their tags as StartElement and StartInRow would.
+// These take their tags as StartElement, and StartInRow or StartOuterElement, would.
+
+bool WorksheetParser::StartRowInPlace(NamespaceId namespaceId, SAXAttrList attributes) {
+    if (phoneticRuns_.Start(false)) return true;
+    RowAttributeTexts texts;
+    VisitAttributes(attributes, namespaceId, texts);
+    OpenRow(MakeRowInfo(texts.number, InUtf16(texts.customHeight, customHeightText_),
+                        InUtf16(texts.height, heightText_)));
+    return true;
+}
 
 bool WorksheetParser::StartCellInPlace(NamespaceId namespaceId, SAXAttrList attributes) {
     if (phoneticRuns_.Start(false)) return true;
@@ -113,9 +152,9 @@ bool WorksheetParser::TakesText() const {
     return inCellChild_ && cellChildren_.back().kind != CellChildKind::InlineString;
 }
 
-void WorksheetParser::OpenRow(const DOM::Element& row) {
+void WorksheetParser::OpenRow(const RowInfo& row) {
     rowDepth_ = 1;
-    rowInfo_ = ReadRowAttributes(row);
+    rowInfo_ = row;
     rowCells_.clear();
     cellChildren_.clear();
     rowFormulas_.clear();
@@ -141,7 +180,7 @@ void WorksheetParser::StartInRow(const DOM::Element& element) {
     }
 }
 
-void WorksheetParser::OpenCell(const CellAttributes& attributes) {
+inline void WorksheetParser::OpenCell(const CellAttributes& attributes) {
     rowCells_.push_back({attributes, cellChildren_.size(), cellChildren_.size()});
     inCell_ = true;
 }
@@ -178,7 +217,7 @@ void WorksheetParser::AddFormula(const FormulaAttributes& attributes) {
     AddCellChild(CellChildKind::Formula);
 }
 
-void WorksheetParser::AddCellChild(CellChildKind kind, const DOM::Element* inlineString) {
+inline void WorksheetParser::AddCellChild(CellChildKind kind, const DOM::Element* inlineString) {
     EndLastText();
     const auto textStart = rowTexts_.Size();
     cellChildren_.push_back({kind, textStart, textStart, inlineString});
@@ -213,7 +252,7 @@ void WorksheetParser::StartOuterElement(const DOM::Element& element) {
         break;
     case WorksheetParserState::Worksheet: StartWorksheetChild(element); break;
     case WorksheetParserState::SheetData:
-        if (element.name == LocalName(u"row")) OpenRow(element);
+        if (element.name == LocalName(u"row")) OpenRow(ReadRowAttributes(element));
         break;
     case WorksheetParserState::Done: break;
     }

@@ -79,6 +79,7 @@ private:
 
     void StartElement(const DOM::Element& element) override;
     bool StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) override;
+    bool StartRowInPlace(NamespaceId namespaceId, SAXAttrList attributes);
     bool StartCellInPlace(NamespaceId namespaceId, SAXAttrList attributes);
     bool StartValueInPlace();
     void EndElement(LocalNameId name, NamespaceId namespaceId) override;
@@ -91,7 +92,7 @@ private:
     bool IsTextElement(LocalNameId name) const override;
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
 
-    void OpenRow(const DOM::Element& row);
+    void OpenRow(const RowInfo& row);
     void StartInRow(const DOM::Element& element);
     void OpenCell(const CellAttributes& attributes);
     void StartCellChild(const DOM::Element& element);
@@ -143,6 +144,9 @@ private:
     /// The open row's elements in the schema, itself included; 0 outside rows.
     std::size_t rowDepth_ = 0;
     RowInfo rowInfo_;
+    /// Those attributes of a row read in place that are read in UTF-16.
+    TextBuffer customHeightText_;
+    TextBuffer heightText_;
     std::vector<RowCell> rowCells_;
     std::vector<CellChild> cellChildren_;
     std::vector<FormulaAttributes> rowFormulas_;
