@@ -11,19 +11,29 @@ constexpr int LetterCount = 26;
 /// The highest number, counted from 1, whose position fits.
 constexpr std::int64_t HighestNumber = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
 
-} // namespace
-
-CellPosition ParseCellReference(std::u16string_view text) {
+// Only ASCII counts, so a byte of UTF-8 that is no ASCII fails where the unit of its character fails.
+template <typename Unit>
+CellPosition ReadCellReference(std::basic_string_view<Unit> text) {
     auto unit = text.begin();
     std::int64_t column = 0;
-    for (; unit != text.end() && IsUpperCase(*unit) && column <= HighestNumber; ++unit)
-        column = column * LetterCount + (*unit - u'A' + 1);
+    for (; unit != text.end() && *unit >= 'A' && *unit <= 'Z' && column <= HighestNumber; ++unit)
+        column = column * LetterCount + (*unit - 'A' + 1);
     std::int64_t row = 0;
-    for (; unit != text.end() && IsDigit(*unit) && row <= HighestNumber; ++unit)
-        row = row * 10 + (*unit - u'0');
+    for (; unit != text.end() && *unit >= '0' && *unit <= '9' && row <= HighestNumber; ++unit)
+        row = row * 10 + (*unit - '0');
 
     if (unit != text.end() || column > HighestNumber || row > HighestNumber) return NoCellPosition;
     return {static_cast<std::int32_t>(column - 1), static_cast<std::int32_t>(row - 1)};
+}
+
+} // namespace
+
+CellPosition ParseCellReference(std::u16string_view text) {
+    return ReadCellReference(text);
+}
+
+CellPosition ParseCellReference(std::string_view utf8) {
+    return ReadCellReference(utf8);
 }
 
 std::optional<CellRange> ParseCellRange(std::u16string_view text) {

@@ -29,6 +29,8 @@ struct CellRange {
 /// Reads upper-case letters followed by digits, like "B3". A missing column or row is -1. Any other text, and a
 /// position that does not fit 32 bits, gives NoCellPosition.
 CellPosition ParseCellReference(std::u16string_view text);
+/// The same for the UTF-8 of the text.
+CellPosition ParseCellReference(std::string_view utf8);
 
 /// Reads "B2:D4", or "C5" as that cell twice. Only the columns must be there: "A:C" has the rows -1.
 std::optional<CellRange> ParseCellRange(std::u16string_view text);

@@ -74,6 +74,18 @@ std::optional<std::int64_t> ReadInteger(std::u16string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+/// Most integers are a few plain digits, which fit without a check. None for any other text.
+template <typename Unit>
+std::optional<std::int32_t> ReadFewDigits(std::basic_string_view<Unit> text) {
+    constexpr std::size_t FittingDigits = 9;
+    const auto isDigit = [](Unit unit) { return unit >= '0' && unit <= '9'; };
+    if (text.empty() || text.size() > FittingDigits || !std::ranges::all_of(text, isDigit)) return std::nullopt;
+    std::int32_t value = 0;
+    for (const Unit digit : text)
+        value = value * 10 + (digit - '0');
+    return value;
+}
+
 std::optional<std::uint32_t> ToTwosComplement(std::optional<std::int64_t> value) {
     if (!value) return std::nullopt;
     return static_cast<std::uint32_t>(*value);
@@ -133,17 +145,18 @@ std::optional<double> ParseDouble(std::u16string_view text) {
 }
 
 std::optional<std::int32_t> ParseInt(std::u16string_view text) {
-    // Most are a few plain digits, which fit without a check.
-    if (constexpr std::size_t FittingDigits = 9;
-        !text.empty() && text.size() <= FittingDigits && std::ranges::all_of(text, IsDigit)) {
-        std::int32_t value = 0;
-        for (const char16_t digit : text)
-            value = value * 10 + (digit - u'0');
-        return value;
-    }
+    if (const auto value = ReadFewDigits(text)) return value;
     const auto value = ReadInteger<10>(text);
     if (!value || !std::in_range<std::int32_t>(*value)) return std::nullopt;
     return static_cast<std::int32_t>(*value);
+}
+
+std::optional<std::int32_t> ParseInt(std::string_view utf8) {
+    if (const auto value = ReadFewDigits(utf8)) return value;
+    // Only ASCII counts, and no byte of another character is ASCII, so each byte may stand for a unit.
+    std::u16string units(utf8.size(), u'\0');
+    std::ranges::transform(utf8, units.begin(), [](char byte) { return static_cast<unsigned char>(byte); });
+    return ParseInt(units);
 }
 
 std::optional<std::uint32_t> ParseUInt(std::u16string_view text) {

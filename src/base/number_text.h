@@ -48,6 +48,8 @@ std::optional<ShortDecimal> ReadShortDecimal(std::u16string_view text);
 // These three skip white space, take a sign, and ignore what follows the digits. They give none without a digit and
 // for a value out of range. The unsigned ones give the two's complement of a negative number.
 std::optional<std::int32_t> ParseInt(std::u16string_view text);
+/// The same for the UTF-8 of the text.
+std::optional<std::int32_t> ParseInt(std::string_view utf8);
 std::optional<std::uint32_t> ParseUInt(std::u16string_view text);
 /// Also takes a leading "0x" or "0X".
 std::optional<std::uint32_t> ParseHex(std::u16string_view text);

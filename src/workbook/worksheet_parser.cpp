@@ -10,18 +10,47 @@
 namespace Orvane::Import::Parsers {
 namespace {
 
-RowInfo ReadRowAttributes(const DOM::Element& element) {
-    const auto text = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
-    return {.number = ParseInt(text(AttributeName(u"r"))).value_or(0),
-            .customHeight = ParseBoolean(text(AttributeName(u"customHeight"))).value_or(false),
-            .height = RoundToInt32(ParseDouble(text(AttributeName(u"ht"))).value_or(0) * TwipsPerPoint)};
+template <typename Unit>
+RowInfo MakeRowInfo(std::basic_string_view<Unit> number, std::u16string_view customHeight, std::u16string_view height) {
+    return {.number = ParseInt(number).value_or(0),
+            .customHeight = ParseBoolean(customHeight).value_or(false),
+            .height = RoundToInt32(ParseDouble(height).value_or(0) * TwipsPerPoint)};
 }
 
-CellAttributes ReadCellAttributes(const DOM::Element& element) {
-    CellAttributes cell;
-    // A plain loop: a million cells pass here.
-    for (const auto& [name, namespaceId, value] : element.attributes) {
-        if (!SpreadsheetML.Has(namespaceId)) continue;
+RowInfo ReadRowAttributes(const DOM::Element& element) {
+    const auto text = [&](AttributeNameId name) { return element.AttributeText(SpreadsheetML, name); };
+    return MakeRowInfo(text(AttributeName(u"r")), text(AttributeName(u"customHeight")), text(AttributeName(u"ht")));
+}
+
+/// The values of a row element's attributes that ReadRowAttributes reads, the first of each name as AttributeText
+/// finds them, in the reader's text.
+struct RowAttributeTexts {
+    void operator()(AttributeNameId name, NamespaceId namespaceId, SaxText value) {
+        if (!SpreadsheetML.Has(namespaceId)) return;
+        auto* const text = name == AttributeName(u"r")              ? &number
+                           : name == AttributeName(u"customHeight") ? &customHeight
+                           : name == AttributeName(u"ht")           ? &height
+                                                                    : nullptr;
+        if (text && !text->data()) *text = value;
+    }
+
+    SaxText number;
+    SaxText customHeight;
+    SaxText height;
+};
+
+std::u16string_view InUtf16(SaxText text, TextBuffer& buffer) {
+    buffer.Clear();
+    buffer.Extend(DecodeSaxText(text, buffer.Append(text.size())));
+    return buffer.View();
+}
+
+/// Reads the attributes of a c element one by one, decoded or in the reader's text: their valid values are ASCII, and
+/// each reading treats the bytes of other characters as it treats their units.
+struct CellAttributeReader {
+    template <typename Unit>
+    void operator()(AttributeNameId name, NamespaceId namespaceId, std::basic_string_view<Unit> value) {
+        if (!SpreadsheetML.Has(namespaceId)) return;
         switch (name) {
         case AttributeName(u"r"): cell.position = ParseCellReference(value); break;
         case AttributeName(u"s"): cell.styleIndex = ParseInt(value).value_or(cell.styleIndex); break;
@@ -29,7 +58,15 @@ CellAttributes ReadCellAttributes(const DOM::Element& element) {
         default: break;
         }
     }
-    return cell;
+
+    CellAttributes cell;
+};
+
+CellAttributes ReadCellAttributes(const DOM::Element& element) {
+    CellAttributeReader reader;
+    for (const auto& [name, namespaceId, value] : element.attributes)
+        reader(name, namespaceId, value);
+    return reader.cell;
 }
 
 FormulaAttributes ReadFormulaAttributes(const DOM::Element& element) {
@@ -56,6 +93,43 @@ void WorksheetParser::StartElement(const DOM::Element& element) {
         StartInRow(element);
 }
 
+bool WorksheetParser::StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) {
+    // Rows, cells and their values are nearly all the tags of a sheet. Elsewhere they take the general way.
+    if (!SpreadsheetML.Has(namespaceId)) return false;
+    if (name == LocalName(u"c") && rowDepth_ == 1) return StartCellInPlace(namespaceId, attributes);
+    if (name == LocalName(u"v") && rowDepth_ == 2 && inCell_) return StartValueInPlace();
+    if (name == LocalName(u"row") && rowDepth_ == 0 && state_ == WorksheetParserState::SheetData && !IsInFragment())
+        return StartRowInPlace(namespaceId, attributes);
+    return false;
+}
+
+// These take their tags as StartElement, and StartInRow or StartOuterElement, would.
+
+bool WorksheetParser::StartRowInPlace(NamespaceId namespaceId, SAXAttrList attributes) {
+    if (phoneticRuns_.Start(false)) return true;
+    RowAttributeTexts texts;
+    VisitAttributes(attributes, namespaceId, texts);
+    OpenRow(MakeRowInfo(texts.number, InUtf16(texts.customHeight, customHeightText_),
+                        InUtf16(texts.height, heightText_)));
+    return true;
+}
+
+bool WorksheetParser::StartCellInPlace(NamespaceId namespaceId, SAXAttrList attributes) {
+    if (phoneticRuns_.Start(false)) return true;
+    ++rowDepth_;
+    CellAttributeReader reader;
+    VisitAttributes(attributes, namespaceId, reader);
+    OpenCell(reader.cell);
+    return true;
+}
+
+bool WorksheetParser::StartValueInPlace() {
+    if (phoneticRuns_.Start(false)) return true;
+    ++rowDepth_;
+    StartValue();
+    return true;
+}
+
 void WorksheetParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
     if (phoneticRuns_.End()) return;
     const bool inSchema = SpreadsheetML.Has(namespaceId);
@@ -69,8 +143,7 @@ void WorksheetParser::EndElement(LocalNameId name, NamespaceId namespaceId) {
 void WorksheetParser::Text(std::u16string_view text) {
     if (rowDepth_ == 0) return DomFragmentParser::Text(text);
     if (inlineStrings_.Current()) return inlineStrings_.AppendText(text);
-    rowTexts_ += text;
-    cellChildren_.back().textEnd = rowTexts_.size();
+    rowTexts_.Add(text);
 }
 
 bool WorksheetParser::TakesText() const {
@@ -79,12 +152,13 @@ bool WorksheetParser::TakesText() const {
     return inCellChild_ && cellChildren_.back().kind != CellChildKind::InlineString;
 }
 
-void WorksheetParser::OpenRow(const DOM::Element& row) {
+void WorksheetParser::OpenRow(const RowInfo& row) {
     rowDepth_ = 1;
-    rowInfo_ = ReadRowAttributes(row);
+    rowInfo_ = row;
     rowCells_.clear();
     cellChildren_.clear();
-    rowTexts_.clear();
+    rowFormulas_.clear();
+    rowTexts_.Clear();
     if (inlineStrings_.Root()) inlineStrings_.Clear();
     if (rowAsSection_.Root()) rowAsSection_.Clear();
     inCell_ = inCellChild_ = false;
@@ -96,8 +170,7 @@ void WorksheetParser::StartInRow(const DOM::Element& element) {
         inlineStrings_.AppendChild(element);
         if (element.name == LocalName(u"t")) ++openStringTexts_;
     } else if (rowDepth_ == 2 && element.name == LocalName(u"c")) {
-        rowCells_.push_back({ReadCellAttributes(element), cellChildren_.size(), cellChildren_.size()});
-        inCell_ = true;
+        OpenCell(ReadCellAttributes(element));
     } else if (rowDepth_ == 2 && IsSectionItem(element.name)) {
         StartSection();
         rowAsSection_.AppendChild(element);
@@ -107,25 +180,31 @@ void WorksheetParser::StartInRow(const DOM::Element& element) {
     }
 }
 
+inline void WorksheetParser::OpenCell(const CellAttributes& attributes) {
+    rowCells_.push_back({attributes, cellChildren_.size(), cellChildren_.size()});
+    inCell_ = true;
+}
+
 void WorksheetParser::StartCellChild(const DOM::Element& element) {
-    const auto textStart = rowTexts_.size();
     switch (element.name) {
-    case LocalName(u"v"):
-        AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = textStart});
-        break;
+    case LocalName(u"v"): StartValue(); break;
     case LocalName(u"f"):
-        AddCellChild({.kind = CellChildKind::Formula,
-                      .textStart = textStart,
-                      .textEnd = textStart,
-                      .formula = ReadFormulaAttributes(element)});
+        AddFormula(ReadFormulaAttributes(element));
+        SendTextTo(rowTexts_);
         break;
     case LocalName(u"is"):
         inlineStrings_.AppendChild(element);
         openStringTexts_ = 0;
-        AddCellChild({.kind = CellChildKind::InlineString, .inlineString = inlineStrings_.Current()});
+        AddCellChild(CellChildKind::InlineString, inlineStrings_.Current());
         break;
     default: break;
     }
+}
+
+void WorksheetParser::StartValue() {
+    AddCellChild(CellChildKind::Value);
+    // Text would reach Text, which appends it there.
+    SendTextTo(rowTexts_);
 }
 
 void WorksheetParser::StartSection() {
@@ -133,20 +212,22 @@ void WorksheetParser::StartSection() {
     if (!rowAsSection_.Root()) rowAsSection_.AppendChild({LocalName(u"row"), {}, {}});
 }
 
-void WorksheetParser::AddCellChild(const CellChild& child) {
-    cellChildren_.push_back(child);
+void WorksheetParser::AddFormula(const FormulaAttributes& attributes) {
+    rowFormulas_.push_back(attributes);
+    AddCellChild(CellChildKind::Formula);
+}
+
+inline void WorksheetParser::AddCellChild(CellChildKind kind, const DOM::Element* inlineString) {
+    EndLastText();
+    const auto textStart = rowTexts_.Size();
+    cellChildren_.push_back({kind, textStart, textStart, inlineString});
     rowCells_.back().endChild = cellChildren_.size();
     inCellChild_ = true;
 }
 
 void WorksheetParser::EndInRow(LocalNameId name) {
     // As for a fragment, the first end tag of a fragment root's name ends the row, and its name says what it was.
-    if (IsFragmentRoot(name)) {
-        rowDepth_ = 0;
-        if (name == LocalName(u"row")) return ProcessKeptRow();
-        StartSection();
-        return ProcessFragment(name, *rowAsSection_.Root());
-    }
+    if (IsFragmentRoot(name)) return EndRow(name);
     if (inlineStrings_.Current()) {
         if (name == LocalName(u"t")) --openStringTexts_;
         inlineStrings_.EndElement();
@@ -156,6 +237,14 @@ void WorksheetParser::EndInRow(LocalNameId name) {
     --rowDepth_;
 }
 
+// Apart, so that the other end tags in a row need no frame.
+[[gnu::noinline]] void WorksheetParser::EndRow(LocalNameId name) {
+    rowDepth_ = 0;
+    if (name == LocalName(u"row")) return ProcessKeptRow();
+    StartSection();
+    ProcessFragment(name, *rowAsSection_.Root());
+}
+
 void WorksheetParser::StartOuterElement(const DOM::Element& element) {
     switch (state_) {
     case WorksheetParserState::Start:
@@ -163,7 +252,7 @@ void WorksheetParser::StartOuterElement(const DOM::Element& element) {
         break;
     case WorksheetParserState::Worksheet: StartWorksheetChild(element); break;
     case WorksheetParserState::SheetData:
-        if (element.name == LocalName(u"row")) OpenRow(element);
+        if (element.name == LocalName(u"row")) OpenRow(ReadRowAttributes(element));
         break;
     case WorksheetParserState::Done: break;
     }
@@ -234,24 +323,21 @@ void WorksheetParser::ProcessRow(const DOM::Element& row) {
     rowInfo_ = ReadRowAttributes(row);
     rowCells_.clear();
     cellChildren_.clear();
-    rowTexts_.clear();
+    rowFormulas_.clear();
+    rowTexts_.Clear();
     for (const auto& cell : row.GetChildElementsByName(LocalName(u"c"))) {
         rowCells_.push_back({ReadCellAttributes(cell), cellChildren_.size(), cellChildren_.size()});
         for (const auto& child : cell.GetChildElements()) {
-            const auto textStart = rowTexts_.size();
             switch (child.name) {
             case LocalName(u"v"):
-                rowTexts_ += child.GetTextContent(contentBuffer_);
-                AddCellChild({.kind = CellChildKind::Value, .textStart = textStart, .textEnd = rowTexts_.size()});
+                AddCellChild(CellChildKind::Value);
+                rowTexts_.Add(child.GetTextContent(contentBuffer_));
                 break;
             case LocalName(u"f"):
-                rowTexts_ += child.GetTextContent(contentBuffer_);
-                AddCellChild({.kind = CellChildKind::Formula,
-                              .textStart = textStart,
-                              .textEnd = rowTexts_.size(),
-                              .formula = ReadFormulaAttributes(child)});
+                AddFormula(ReadFormulaAttributes(child));
+                rowTexts_.Add(child.GetTextContent(contentBuffer_));
                 break;
-            case LocalName(u"is"): AddCellChild({.kind = CellChildKind::InlineString, .inlineString = &child}); break;
+            case LocalName(u"is"): AddCellChild(CellChildKind::InlineString, &child); break;
             default: break;
             }
         }
@@ -259,7 +345,13 @@ void WorksheetParser::ProcessRow(const DOM::Element& row) {
     ProcessKeptRow();
 }
 
+void WorksheetParser::EndLastText() {
+    if (!cellChildren_.empty()) cellChildren_.back().textEnd = rowTexts_.Size();
+}
+
 void WorksheetParser::ProcessKeptRow() {
+    EndLastText();
+    nextFormula_ = 0;
     model_.BeginRow(rowInfo_);
     for (const auto& cell : rowCells_)
         ProcessCell(cell);
@@ -280,10 +372,10 @@ void WorksheetParser::ProcessCell(const RowCell& rowCell) {
 }
 
 void WorksheetParser::ProcessCellChild(const CellChild& child, const CellContext& cell) {
-    const auto text = std::u16string_view(rowTexts_).substr(child.textStart, child.textEnd - child.textStart);
+    const auto text = rowTexts_.View().substr(child.textStart, child.textEnd - child.textStart);
     switch (child.kind) {
     case CellChildKind::Value: return ProcessValue(text, cell);
-    case CellChildKind::Formula: return ProcessFormula(child.formula, text, cell);
+    case CellChildKind::Formula: return ProcessFormula(rowFormulas_[nextFormula_++], text, cell);
     case CellChildKind::InlineString: return ProcessInlineString(*child.inlineString, cell);
     }
 }

@@ -61,13 +61,13 @@ private:
 
     enum class CellChildKind : std::uint8_t { Value, Formula, InlineString };
 
+    /// A formula's attributes are the next of rowFormulas_.
     struct CellChild {
         CellChildKind kind;
-        /// Of a value or a formula: where its text lies in rowTexts_.
-        std::size_t textStart = 0;
-        std::size_t textEnd = 0;
-        FormulaAttributes formula{};
-        const DOM::Element* inlineString = nullptr;
+        /// Where its text lies in rowTexts_.
+        std::size_t textStart;
+        std::size_t textEnd;
+        const DOM::Element* inlineString;
     };
 
     struct RowCell {
@@ -78,6 +78,10 @@ private:
     };
 
     void StartElement(const DOM::Element& element) override;
+    bool StartElementInPlace(LocalNameId name, NamespaceId namespaceId, SAXAttrList attributes) override;
+    bool StartRowInPlace(NamespaceId namespaceId, SAXAttrList attributes);
+    bool StartCellInPlace(NamespaceId namespaceId, SAXAttrList attributes);
+    bool StartValueInPlace();
     void EndElement(LocalNameId name, NamespaceId namespaceId) override;
     void Text(std::u16string_view text) override;
     bool TakesText() const override;
@@ -88,13 +92,21 @@ private:
     bool IsTextElement(LocalNameId name) const override;
     void ProcessFragment(LocalNameId name, const DOM::Element& root) override;
 
-    void OpenRow(const DOM::Element& row);
+    void OpenRow(const RowInfo& row);
     void StartInRow(const DOM::Element& element);
+    void OpenCell(const CellAttributes& attributes);
     void StartCellChild(const DOM::Element& element);
+    void StartValue();
     void EndInRow(LocalNameId name);
+    /// After the first end tag of a fragment root's name.
+    void EndRow(LocalNameId name);
     /// Gives the row as a section a root, once.
     void StartSection();
-    void AddCellChild(const CellChild& child);
+    /// Its text starts at the end of the row's texts.
+    void AddCellChild(CellChildKind kind, const DOM::Element* inlineString = nullptr);
+    void AddFormula(const FormulaAttributes& attributes);
+    /// Only the row's last child takes text, so the text of each ends where that of the next starts.
+    void EndLastText();
 
     void ProcessCols(const DOM::Element& cols);
     void ProcessMergeCells(const DOM::Element& mergeCells);
@@ -132,9 +144,15 @@ private:
     /// The open row's elements in the schema, itself included; 0 outside rows.
     std::size_t rowDepth_ = 0;
     RowInfo rowInfo_;
+    /// Those attributes of a row read in place that are read in UTF-16.
+    TextBuffer customHeightText_;
+    TextBuffer heightText_;
     std::vector<RowCell> rowCells_;
     std::vector<CellChild> cellChildren_;
-    std::u16string rowTexts_;
+    std::vector<FormulaAttributes> rowFormulas_;
+    /// The formula that the kept row's cells read next.
+    std::size_t nextFormula_ = 0;
+    TextBuffer rowTexts_;
     /// Whether the row's open child is a c element, and whether that has a child open that it reads.
     bool inCell_ = false;
     bool inCellChild_ = false;

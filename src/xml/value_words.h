@@ -84,6 +84,10 @@ constexpr std::optional<CellType> FindCellType(std::u16string_view word) {
     return CellTypeTable.Find<CellType>(word);
 }
 
+constexpr std::optional<CellType> FindCellType(std::string_view utf8) {
+    return CellTypeTable.Find<CellType>(utf8);
+}
+
 enum class TargetMode : std::uint8_t { External, Internal };
 inline constexpr auto TargetModeTable = MakeNameTable({u"External", u"Internal"});
 

@@ -28,19 +28,16 @@ std::u16string_view InUtf16(std::basic_string_view<Unit> text, Arena& scratch) {
 
 } // namespace
 
-void XmlNodeReceiver::PendingText::Grow(std::size_t count) {
-    if (count > LongestText - size_) Fail(FilterStatus::OutOfMemory);
-    // Never beyond the longest text, so that whatever fits needs no check.
-    const auto capacity = std::min(std::max(size_ + count, 2 * capacity_), LongestText);
-    auto units = std::make_unique_for_overwrite<char16_t[]>(capacity);
-    std::ranges::copy(View(), units.get());
-    units_ = std::move(units);
-    capacity_ = capacity;
-}
-
 void XmlNodeReceiver::OnCharacters(SaxText text) {
-    if (!TakesText()) return;
-    pendingText_.Extend(DecodeSaxText(text, pendingText_.Append(text.size())));
+    auto* target = textSink_;
+    auto start = sinkStart_;
+    if (!target) {
+        if (!TakesText()) return;
+        target = &pendingText_;
+        start = 0;
+    }
+    if (text.size() > LongestText - (target->Size() - start)) Fail(FilterStatus::OutOfMemory);
+    target->Extend(DecodeSaxText(text, target->Append(text.size())));
 }
 
 void XmlNodeReceiver::OnElementNamespace(SaxText namespaceUri) {
@@ -51,22 +48,20 @@ void XmlNodeReceiver::OnStartElement(SaxText localName, SAXAttrList attributes) 
     if (depth_ == DeepestNesting) Fail(FilterStatus::Failed);
     FlushText();
 
-    OpenElement element;
+    const auto name = FindLocalName(localName);
+    if (!name) {
+        openElements_[depth_++] = {};
+        return StartElement({UnknownLocalName, UnknownNamespace, {}});
+    }
+    openElements_[depth_++] = {*name, namespace_};
+    if (StartElementInPlace(*name, namespace_, attributes)) return;
+
     attributes_.clear();
     values_.Reset();
-    if (const auto name = FindLocalName(localName)) {
-        element = {*name, namespace_};
-        for (const auto& attribute : attributes) {
-            const auto attributeName = FindAttributeName(attribute.localName);
-            if (!attributeName) continue;
-            const auto ownNamespace =
-                attribute.namespaceUri.empty() ? std::nullopt : FindNamespace(attribute.namespaceUri);
-            attributes_.push_back(
-                {*attributeName, ownNamespace.value_or(element.namespaceId), Decode(SaxText(attribute.value))});
-        }
-    }
-    openElements_[depth_++] = element;
-    StartElement({element.name, element.namespaceId, attributes_});
+    VisitAttributes(attributes, namespace_, [this](AttributeNameId attributeName, NamespaceId space, SaxText value) {
+        attributes_.push_back({attributeName, space, Decode(value)});
+    });
+    StartElement({*name, namespace_, attributes_});
 }
 
 std::u16string_view XmlNodeReceiver::Decode(SaxText text) {
@@ -80,6 +75,7 @@ void XmlNodeReceiver::OnEndElement() {
 }
 
 void XmlNodeReceiver::FlushText() {
+    textSink_ = nullptr;
     if (pendingText_.View().empty()) return;
     Text(pendingText_.View());
     pendingText_.Clear();

@@ -1,4 +1,5 @@
 #include "base/a1_address.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,13 @@ TEST(A1Address, DoesNotWrap) {
     EXPECT_EQ(ParseCellReference(u"FXSHRXX2147483648"), (CellPosition{INT32_MAX, INT32_MAX}));
     for (const auto* text : {u"A2147483649", u"A4294967297", u"FXSHRXY1", u"ZZZZZZZZZZZZZZZZZZZZZZZZZ1"})
         EXPECT_EQ(ParseCellReference(text), NoCellPosition);
+}
+
+TEST(A1Address, ReadsUtf8AsItsUtf16) {
+    for (const std::string text : {"B3", "XFD1048576", "A", "12", "", "A01", "b3", "B3\xC3\xA9", "\xC3\x89\x33",
+                                   "\xEF\xBC\xA2\x33", "B\xEF\xBC\x93", "FXSHRXX2147483648", "FXSHRXY1", "A2147483649",
+                                   "A00000000000000000001", "ZZZZZZZZZZZZZZZZZZZZZZZZZ1"})
+        EXPECT_EQ(ParseCellReference(text), ParseCellReference(ToUtf16(text))) << text;
 }
 
 TEST(A1Address, ReadsRangesOfOneOrTwoCorners) {

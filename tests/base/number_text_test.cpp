@@ -1,5 +1,6 @@
 #include "base/narrowing.h"
 #include "base/number_text.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,13 @@ TEST(NumberText, IntegersIgnoreWhatFollowsAndDoNotWrap) {
     EXPECT_EQ(ParseHex(u"fF00FF"), 0xFF00FFU);
     EXPECT_EQ(ParseHex(u"0x10"), 16U);
     EXPECT_FALSE(ParseHex(u"G1"));
+}
+
+TEST(NumberText, IntegersReadInUtf8AsInUtf16) {
+    for (const std::string text :
+         {"7", "123456789", "1234567890", "2147483647", "2147483648", "-2147483648", " \t+42x", "\xC2\xA0\x31",
+          "1\xC3\xA9", "\xEF\xBC\x91", "-", "", "0009", "00000000000000000003"})
+        EXPECT_EQ(ParseInt(text), ParseInt(ToUtf16(text))) << text;
 }
 
 TEST(Narrowing, DoublesOutOfRangeGiveTheLowestInteger) {

@@ -67,6 +67,35 @@ TEST(Cells, ShowTheirValuesByType) {
     }
 }
 
+// A row is read as it streams past, a row that a section holds from its tree: a cell must read alike in both.
+TEST(Cells, ReadAlikeInARowAndInASection) {
+    const std::string cells[] = {
+        "<c r='B1' s='1'><v>2.5</v></c><c r='D1' t='b'><v>1</v></c><c t='s'><v>0</v></c>",
+        "<c r='C1' s=' +1' t='str'><v>a</v><v>b</v></c><c r='b1'/><c r=''/><c r='1'/><c r='$A$1'/>",
+        "<c r='A1\xC3\xA9' s='1\xC3\xA9'><v>1</v></c><c r='\xEF\xBC\xA2\x31' s='\xEF\xBC\x91'><v>2</v></c>",
+        "<c t='s\xC3\xA9'><v>0</v></c><c t='\xC3\xA9'><v>3</v></c><c s='-1' t=''><v>4</v></c>",
+        "<c r='A2147483649' s='2147483648'><v>5</v></c><c r='A00000000000002' s='0000000001'><v>6</v></c>",
+        "<x:c r='C1' x:r='E1' x:t='b' xmlns:x='http://schemas.openxmlformats.org/spreadsheetml/2006/main'><v>0</v>"
+        "</x:c><c r='F1' x:r='G\xC3\x89' s='1' x:s='\xC3\x89' xmlns:x='http://purl.oclc.org/ooxml/spreadsheetml/main'>"
+        "<v>1</v></c>",
+        "<c r:r='B1' u:s='1' xmlns:u='urn:u'><v>7</v></c><c t='b' r:t='s'><v>1</v></c>",
+    };
+    const auto import = [](const std::string& sheet) {
+        return ImportPackage(Zip(MakeParts(Workbook{
+            .sheet = sheet,
+            .styles = "<cellXfs><xf/><xf numFmtId='2'/></cellXfs>",
+            .sharedStrings = "<si><t>first</t></si>",
+        })));
+    };
+    for (const auto& row : cells) {
+        const auto streamed = import(SheetData("<row>" + row + "</row>"));
+        const auto held = import("<cols>" + row + "<row/></cols>" + SheetData(""));
+        EXPECT_EQ(streamed.status, FilterStatus::Ok) << row;
+        EXPECT_EQ(streamed.status, held.status) << row;
+        EXPECT_EQ(streamed.block, held.block) << row;
+    }
+}
+
 TEST(Cells, CarryTheHostFormOfTheirNumberFormat) {
     EXPECT_EQ(ImportCell("<c s='1'/>").numberFormat, u"0.00");
     for (const auto* style : {"0", "3", "4"})
