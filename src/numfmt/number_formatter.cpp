@@ -15,7 +15,7 @@ namespace {
 using namespace Import::Parsers;
 using Fragments = std::span<const NumberFormatFragment>;
 
-constexpr std::size_t GroupSize = 3;
+constexpr std::int64_t GroupSize = 3;
 
 std::u16string LiteralText(Fragments fragments) {
     std::u16string text;

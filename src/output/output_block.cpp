@@ -10,7 +10,6 @@
 #include "workbook/process_defaults.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace Orvane::Import {
@@ -62,7 +61,7 @@ public:
         MeasureNext();
     }
 
-    bool AtEnd() const { return !next_; }
+    bool AtEnd() const { return atEnd_; }
 
     /// Of the output, from the rows read so far.
     std::uint64_t LeastSize() const { return leastSize_; }
@@ -70,14 +69,17 @@ public:
     RowGroup Read() {
         RowGroup group;
         do {
-            group.Add({1, Count(*next_)});
+            group.Add({1, Count(next_)});
             MeasureNext();
-        } while (next_ && next_->isBoundAbove);
+        } while (!atEnd_ && next_.isBoundAbove);
         return group;
     }
 
 private:
-    void MeasureNext() { next_ = reader_.AtEnd() ? std::nullopt : std::optional(reader_.Measure()); }
+    void MeasureNext() {
+        atEnd_ = reader_.AtEnd();
+        if (!atEnd_) next_ = reader_.Measure();
+    }
 
     /// Returns the row's text, with a line feed for each cell that is not covered.
     std::uint64_t Count(const RowMeasure& row) {
@@ -90,7 +92,8 @@ private:
 
     RowReader reader_;
     std::size_t columnCount_;
-    std::optional<RowMeasure> next_;
+    RowMeasure next_;
+    bool atEnd_ = false;
     std::uint64_t leastSize_ = FrameSize;
 };
 

@@ -109,8 +109,8 @@ bool WorksheetParser::StartRowInPlace(NamespaceId namespaceId, SAXAttrList attri
     if (phoneticRuns_.Start(false)) return true;
     RowAttributeTexts texts;
     VisitAttributes(attributes, namespaceId, texts);
-    OpenRow(MakeRowInfo(texts.number, InUtf16(texts.customHeight, customHeightText_),
-                        InUtf16(texts.height, heightText_)));
+    OpenRow(
+        MakeRowInfo(texts.number, InUtf16(texts.customHeight, customHeightText_), InUtf16(texts.height, heightText_)));
     return true;
 }
 
