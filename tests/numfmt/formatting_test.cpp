@@ -265,6 +265,11 @@ TEST_F(Formatting, ACellTextIsAppendedAndFormattedOnlyWhenItIsANumber) {
 TEST_F(Formatting, ACellTextShowsAsItsValueDoes) {
     std::vector<std::u16string> texts = {u"0",   u"-0",   u"00",  u"+7",    u"-",     u"",       u"-007",
                                          u"1e3", u"12.0", u"-.5", u"-0.00", u"0.005", u"+2.675", u"999999999999.995"};
+    // Scaled values at or next to a halfway point, and decimals of more digits than a double holds.
+    for (const auto* text : {u"0.00125", u"-0.00125", u"0.001249999999999999", u"0.001250000000000001", u"0.0000005",
+                             u"12.344999999999999", u"0.1234567890123456789", u"9999999999999999999",
+                             u"1234567890123456.5", u"0.00000000000000000001"})
+        texts.emplace_back(text);
     for (const std::int64_t magnitude : {1LL, 9LL, 10LL, 99999LL, 1000000000LL, 9999999999LL, 10000000000LL}) {
         for (const std::int64_t number : {magnitude, -magnitude, magnitude + 1, magnitude - 1}) {
             const auto digits = std::to_string(number);
