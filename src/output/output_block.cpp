@@ -1,5 +1,6 @@
 #include "output/output_block.h"
 
+#include "output/block_text.h"
 #include "output/record_writer.h"
 #include "output/text_block.h"
 #include "records/block.h"
@@ -17,8 +18,7 @@ namespace {
 
 /// A text block is closed once its text has this many units.
 constexpr std::uint64_t PreferredTextLength = 2000;
-/// The position behind the text must fit 16 bits too.
-constexpr std::uint64_t LongestText = 65534;
+constexpr std::uint64_t LongestText = BlockText::Capacity;
 
 /// Runs and pooled strings can outgrow every estimate. So at this size, the rest is counted before it is written.
 constexpr std::size_t SuspiciousSize = std::size_t{256} << 20;

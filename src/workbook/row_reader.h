@@ -48,7 +48,7 @@ public:
     /// Whether all rows of the grid were read.
     bool AtEnd() const { return std::cmp_greater_equal(rowIndex_, model_.RowCount()); }
 
-    /// Fills the next row, reusing its memory.
+    /// Fills the next row, reusing its memory. These two take a row before the end.
     void Read(Row& row);
     /// Passes the next row as Read does, without laying it out.
     RowMeasure Measure();

@@ -7,6 +7,8 @@
 #include "numfmt/engine.h"
 #include "workbook/iso_date.h"
 
+#include <optional>
+
 namespace Orvane::Import::Parsers {
 namespace {
 
@@ -31,16 +33,17 @@ struct RowAttributeTexts {
                            : name == AttributeName(u"customHeight") ? &customHeight
                            : name == AttributeName(u"ht")           ? &height
                                                                     : nullptr;
-        if (text && !text->data()) *text = value;
+        if (text && !*text) *text = value;
     }
 
-    SaxText number;
-    SaxText customHeight;
-    SaxText height;
+    std::optional<SaxText> number;
+    std::optional<SaxText> customHeight;
+    std::optional<SaxText> height;
 };
 
-std::u16string_view InUtf16(SaxText text, TextBuffer& buffer) {
+std::u16string_view InUtf16(std::optional<SaxText> attribute, TextBuffer& buffer) {
     buffer.Clear();
+    const auto text = attribute.value_or(SaxText());
     buffer.Extend(DecodeSaxText(text, buffer.Append(text.size())));
     return buffer.View();
 }
@@ -109,8 +112,8 @@ bool WorksheetParser::StartRowInPlace(NamespaceId namespaceId, SAXAttrList attri
     if (phoneticRuns_.Start(false)) return true;
     RowAttributeTexts texts;
     VisitAttributes(attributes, namespaceId, texts);
-    OpenRow(
-        MakeRowInfo(texts.number, InUtf16(texts.customHeight, customHeightText_), InUtf16(texts.height, heightText_)));
+    OpenRow(MakeRowInfo(texts.number.value_or(SaxText()), InUtf16(texts.customHeight, customHeightText_),
+                        InUtf16(texts.height, heightText_)));
     return true;
 }
 
