@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -28,65 +27,14 @@ inline char16_t* DecodeSaxText(SaxText text, char16_t* out) {
 #endif
 }
 
-#ifdef _WIN32
-using SaxValue = SaxText;
-#else
-/// Expat ends a value with a NUL. It is measured only where it is read, as a SaxText.
-using SaxValue = const char*;
-#endif
-
 /// An attribute of a start tag. Namespace declarations are not reported as attributes.
 struct SAXAttr {
     SaxText namespaceUri;
     SaxText localName;
-    SaxValue value;
+    SaxText value;
 };
 
-#ifdef _WIN32
 using SAXAttrList = std::span<const SAXAttr>;
-#else
-/// Expat puts it between a namespace URI and a local name. No XML text can hold it.
-inline constexpr char NamespaceSeparator = '\x1F';
-
-/// The attributes as expat gives them, names and values in turn up to a null name. Each is split as it is read.
-class SAXAttrList {
-public:
-    class Iterator {
-    public:
-        explicit Iterator(const char* const* pair) : pair_(pair) {}
-
-        SAXAttr operator*() const;
-        Iterator& operator++() {
-            pair_ += 2;
-            return *this;
-        }
-        bool operator==(std::default_sentinel_t /*end*/) const { return *pair_ == nullptr; }
-
-    private:
-        const char* const* pair_;
-    };
-
-    explicit SAXAttrList(const char* const* pairs) : pairs_(pairs) {}
-
-    Iterator begin() const { return Iterator(pairs_); }
-    static std::default_sentinel_t end() { return {}; }
-
-private:
-    const char* const* pairs_;
-};
-
-// One pass finds the end and the separator: names are short, and their URIs hold neither a NUL nor the separator.
-inline SAXAttr SAXAttrList::Iterator::operator*() const {
-    const char* const name = pair_[0];
-    const char* separator = nullptr;
-    const char* end = name;
-    for (; *end; ++end) {
-        if (*end == NamespaceSeparator) separator = end;
-    }
-    if (!separator) return {{}, {name, end}, pair_[1]};
-    return {{name, separator}, {separator + 1, end}, pair_[1]};
-}
-#endif
 
 /// Takes the events of one XML document in order. The texts are valid only during the call.
 class SaxHandler {

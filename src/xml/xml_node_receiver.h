@@ -54,7 +54,7 @@ protected:
             if (!name) continue;
             const auto ownNamespace =
                 attribute.namespaceUri.empty() ? std::nullopt : FindNamespace(attribute.namespaceUri);
-            visit(*name, ownNamespace.value_or(elementNamespace), SaxText(attribute.value));
+            visit(*name, ownNamespace.value_or(elementNamespace), attribute.value);
         }
     }
 

@@ -2,9 +2,9 @@
 
 #include "base/non_copyable.h"
 #include "base/status.h"
-#include "base/utf8.h"
 #include "platform/deferred_failure.h"
 #include "platform/large_pages.h"
+#include "platform/posix/namespace_scopes.h"
 
 #include <expat.h>
 
@@ -14,7 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <string>
+#include <vector>
 
 namespace Orvane {
 namespace {
@@ -45,13 +45,12 @@ struct WatchedAllocator {
 class XMLParser : NonCopyable {
 public:
     explicit XMLParser(SaxHandler& handler)
-        : handler_(handler),
-          parser_(XML_ParserCreate_MM(nullptr, &WatchedAllocator::Suite, &NamespaceSeparator), XML_ParserFree) {
+        : handler_(handler), parser_(XML_ParserCreate_MM(nullptr, &WatchedAllocator::Suite, nullptr), XML_ParserFree) {
         if (!parser_) throw std::bad_alloc();
         XML_SetUserData(parser_.get(), this);
         XML_SetElementHandler(parser_.get(), Forward<&XMLParser::StartElement>, Forward<&XMLParser::EndElement>);
         XML_SetCharacterDataHandler(parser_.get(), Forward<&XMLParser::Characters>);
-        XML_SetStartNamespaceDeclHandler(parser_.get(), Forward<&XMLParser::StartNamespace>);
+        XML_SetProcessingInstructionHandler(parser_.get(), Forward<&XMLParser::ProcessingInstruction>);
         XML_SetStartDoctypeDeclHandler(parser_.get(), Forward<&XMLParser::StartDocumentType>);
     }
 
@@ -89,11 +88,6 @@ public:
     }
 
 private:
-    struct Name {
-        std::string_view namespaceUri;
-        std::string_view localName;
-    };
-
     template <auto Event, typename... Arguments>
     static void Forward(void* userData, Arguments... arguments) {
         auto& self = *static_cast<XMLParser*>(userData);
@@ -111,40 +105,22 @@ private:
         Fail(FilterStatus::Failed);
     }
 
-    static Name SplitName(std::string_view name) {
-        const auto separator = name.rfind(NamespaceSeparator);
-        if (separator == name.npos) return {{}, name};
-        return {name.substr(0, separator), name.substr(separator + 1)};
-    }
-
-    /// Nearly every element is in the namespace of the one before it, whose URI need not be measured again.
-    std::string_view ElementLocalName(const char* name) {
-        if (!uri_.empty() && std::strncmp(name, uri_.data(), uri_.size()) == 0 &&
-            name[uri_.size()] == NamespaceSeparator) {
-            const char* const localName = name + uri_.size() + 1;
-            const char* end = localName;
-            while (*end)
-                ++end;
-            return {localName, end};
-        }
-        const auto [namespaceUri, localName] = SplitName(name);
-        if (namespaceUri != uri_) {
-            uri_ = namespaceUri;
-            handler_.OnElementNamespace(uri_);
-        }
-        return localName;
-    }
-
     void StartElement(const char* name, const char** attributes) {
-        handler_.OnStartElement(ElementLocalName(name), SAXAttrList(attributes));
+        const auto element = namespaces_.Enter(name, attributes, attributes_);
+        if (element.namespaceChanged) handler_.OnElementNamespace(element.namespaceUri);
+        handler_.OnStartElement(element.localName, attributes_);
     }
 
-    void EndElement(const char* /*name*/) { handler_.OnEndElement(); }
+    void EndElement(const char* /*name*/) {
+        namespaces_.Leave();
+        handler_.OnEndElement();
+    }
 
     void Characters(const char* text, int length) { handler_.OnCharacters({text, static_cast<std::size_t>(length)}); }
 
-    void StartNamespace(const char* /*prefix*/, const char* uri) {
-        if (uri && ToUtf16(uri).size() > LongestNamespaceUri) Fail(FilterStatus::Failed);
+    // Expat's namespace processing takes a colon in a target for a broken token.
+    void ProcessingInstruction(const char* target, const char* /*data*/) {
+        if (std::strchr(target, ':')) Fail(FilterStatus::Failed);
     }
 
     void StartDocumentType(const char* /*name*/, const char* /*systemId*/, const char* /*publicId*/,
@@ -155,8 +131,8 @@ private:
     SaxHandler& handler_;
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
     DeferredFailure failure_;
-    /// That of the last start tag.
-    std::string uri_;
+    NamespaceScopes namespaces_;
+    std::vector<SAXAttr> attributes_;
     /// Counts the handler calls, which show whether a piece completed any token.
     std::size_t events_ = 0;
 };
