@@ -77,21 +77,29 @@ const std::string& Package(Workbook (*sheet)(unsigned), unsigned rows) {
     return package;
 }
 
+/// Runs `work` once untimed before each timed run. The host of a virtual machine may take back memory that stays free
+/// for a few seconds, and give it back slowly when it is touched again. Warmed up, each run finds the memory of the one
+/// before, as on a machine of its own, however long other benchmarks ran in between.
+template <typename Work>
+void TimeWarm(benchmark::State& state, const Work& work) {
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        work();
+        // Otherwise a run finds the pages of the warm-up still mapped, and does not pay for its own.
+        malloc_trim(0);
+        state.ResumeTiming();
+        work();
+    }
+}
+
 void TimeFloor(benchmark::State& state) {
     static const auto entries = MakeEntries(MakeParts(Ledger(Rows)));
-    while (state.KeepRunning())
-        std::ranges::for_each(entries, ReadAndIgnore);
+    TimeWarm(state, [] { std::ranges::for_each(entries, ReadAndIgnore); });
 }
 
 void TimeImport(benchmark::State& state, Workbook (*sheet)(unsigned), unsigned rows) {
     const auto& package = Package(sheet, rows);
-    while (state.KeepRunning()) {
-        // Otherwise a small import finds the pages of the last one still mapped, and only a large one pays for its own.
-        state.PauseTiming();
-        malloc_trim(0);
-        state.ResumeTiming();
-        Import(package);
-    }
+    TimeWarm(state, [&] { Import(package); });
 }
 
 void TimeListing(benchmark::State& state) {
