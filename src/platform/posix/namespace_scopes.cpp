@@ -71,10 +71,7 @@ NamespaceScopes::Element NamespaceScopes::EnterQualified(const char* name, const
     }
 
     const auto [prefix, localName] = Split(name);
-    if (prefix.empty()) return InNamespace(defaults_->empty() ? nullptr : &defaults_->back(), localName);
-    const auto found = bindings_.find(prefix);
-    if (found == bindings_.end() || found->second.empty()) Refuse();
-    return InNamespace(&found->second.back(), localName);
+    return InNamespace(prefix.empty() ? DefaultUri() : &Resolve(prefix), localName);
 }
 
 void NamespaceScopes::EndDeclarations() {
@@ -135,7 +132,7 @@ void NamespaceScopes::Declare(std::string_view prefix, std::string_view uri) {
     ++generation_;
 }
 
-SaxText NamespaceScopes::Resolve(std::string_view prefix) const {
+const std::string& NamespaceScopes::Resolve(std::string_view prefix) const {
     const auto found = bindings_.find(prefix);
     if (found == bindings_.end() || found->second.empty()) Refuse();
     return found->second.back();

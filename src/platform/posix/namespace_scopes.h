@@ -44,7 +44,7 @@ public:
         }
         const auto [localName, colon] = ScanUpTo(name, ':');
         if (colon) return EnterQualified(name, attributes, out);
-        return InNamespace(defaults_->empty() ? nullptr : &defaults_->back(), localName);
+        return InNamespace(DefaultUri(), localName);
     }
 
     /// Leaves the element entered last.
@@ -107,7 +107,10 @@ private:
     void NoteNamespace(const std::string* uri, Element& element);
     QualifiedName Split(const char* name);
     void Declare(std::string_view prefix, std::string_view uri);
-    SaxText Resolve(std::string_view prefix) const;
+    /// Null where the default namespace is not declared.
+    const std::string* DefaultUri() const { return defaults_->empty() ? nullptr : &defaults_->back(); }
+    /// The URI bound to a prefix; fails for an unbound one.
+    const std::string& Resolve(std::string_view prefix) const;
     bool StartsName(std::string_view text);
     void RequireDistinctExpandedNames(std::span<const SAXAttr> attributes);
 
