@@ -60,9 +60,10 @@ struct ByUnits {
     }
 
     static bool Equal(std::u16string_view left, std::u16string_view right) {
-        // By bytes, which the library compares faster than units.
+        // By bytes, which the library compares faster than units; the data of an empty text may be null, which memcmp
+        // must not be given.
         return left.size() == right.size() &&
-               std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0;
+               (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
     }
 };
 

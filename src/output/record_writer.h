@@ -37,6 +37,8 @@ public:
     void WriteAll(const Records& records) {
         static_assert(std::has_unique_object_representations_v<typename Records::value_type>);
         const auto bytes = std::as_bytes(std::span(records));
+        // The data of an empty text may be null, which memcpy must not be given.
+        if (bytes.empty()) return;
         // Not std::ranges::copy, which copies the bytes of a span one at a time.
         if (auto* const target = Extend(bytes.size())) std::memcpy(target, bytes.data(), bytes.size());
     }

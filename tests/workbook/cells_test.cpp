@@ -102,6 +102,16 @@ TEST(Cells, CarryTheHostFormOfTheirNumberFormat) {
         EXPECT_EQ(ImportCell("<c s='" + std::string(style) + "'/>").numberFormat, u"");
 }
 
+TEST(Cells, CustomGeneralFormatsHaveAnEmptyHostForm) {
+    const auto table = ImportTable(Workbook{
+        .sheet = SheetData("<row><c s='1'><v>1.5</v></c><c s='2'><v>2</v></c></row>"),
+        .styles = "<numFmts><numFmt numFmtId='164' formatCode='General'/><numFmt numFmtId='165' "
+                  "formatCode='General'/></numFmts><cellXfs><xf/><xf numFmtId='164'/><xf numFmtId='165'/></cellXfs>",
+    });
+    EXPECT_EQ(TextsOf(table), (Texts{{u"1.5", u"2"}}));
+    EXPECT_EQ(Each(table, &Example::Cell::numberFormat), (Grid<std::u16string>{{u"", u""}}));
+}
+
 TEST(Cells, AnIsoDateBecomesItsSerial) {
     const std::pair<std::string, std::u16string> cases[] = {
         {"2021-01-01", u"2021-01-01 00:00:00"},

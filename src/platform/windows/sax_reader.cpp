@@ -1,5 +1,6 @@
 #include "platform/sax_reader.h"
 
+#include "base/hashing.h"
 #include "base/non_copyable.h"
 #include "base/status.h"
 #include "platform/deferred_failure.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -87,12 +87,6 @@ ComPointer<ISAXXMLReader> CreateReader() {
 
 std::u16string_view View(const wchar_t* text, int length) {
     return {reinterpret_cast<const char16_t*>(text), static_cast<std::size_t>(length)};
-}
-
-/// For URIs, which are long and nearly always equal: the traits of char16_t compare unit by unit.
-bool SameText(std::u16string_view left, std::u16string_view right) {
-    return left.size() == right.size() &&
-           (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
 }
 
 /// A COM object that lives on the stack, and so counts no references.
@@ -187,7 +181,7 @@ public:
                               int, ISAXAttributes* attributes) override {
         return Forward([&] {
             // Nearly every element is in the namespace of the one before it.
-            if (const auto namespaceUri = View(uri, uriLength); !SameText(namespaceUri, uri_)) {
+            if (const auto namespaceUri = View(uri, uriLength); !ByUnits::Equal(namespaceUri, uri_)) {
                 uri_ = namespaceUri;
                 handler_.OnElementNamespace(uri_);
             }
