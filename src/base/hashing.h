@@ -43,9 +43,21 @@ struct ByBytes {
 
 /// Hashes and compares texts by their units.
 struct ByUnits {
-    static std::size_t Hash(std::u16string_view text, std::uint64_t multiplier) {
-        // Four units to a word, as for records; the length keeps apart texts that differ in trailing zero units.
-        constexpr std::size_t UnitsPerWord = sizeof(std::uint64_t) / sizeof(char16_t);
+    static std::size_t Hash(std::u16string_view text, std::uint64_t multiplier) { return HashUnits(text, multiplier); }
+    static std::size_t Hash(std::string_view text, std::uint64_t multiplier) { return HashUnits(text, multiplier); }
+
+    static bool Equal(std::u16string_view left, std::u16string_view right) {
+        // By bytes, which the library compares faster than units; the data of an empty text may be null, which memcmp
+        // must not be given.
+        return left.size() == right.size() &&
+               (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
+    }
+
+private:
+    template <typename Unit>
+    static std::size_t HashUnits(std::basic_string_view<Unit> text, std::uint64_t multiplier) {
+        // Whole words at a time, as for records; the length keeps apart texts that differ in trailing zero units.
+        constexpr std::size_t UnitsPerWord = sizeof(std::uint64_t) / sizeof(Unit);
         std::uint64_t hash = text.size();
         const auto whole = text.size() - text.size() % UnitsPerWord;
         for (std::size_t at = 0; at < whole; at += UnitsPerWord) {
@@ -55,16 +67,22 @@ struct ByUnits {
         }
         std::uint64_t rest = 0;
         for (std::size_t at = whole; at < text.size(); ++at)
-            rest = rest << 16 | text[at];
+            rest = rest << 8 * sizeof(Unit) | static_cast<std::make_unsigned_t<Unit>>(text[at]);
         return Scramble(std::rotl(hash, 23) + rest * multiplier, multiplier);
     }
+};
 
-    static bool Equal(std::u16string_view left, std::u16string_view right) {
-        // By bytes, which the library compares faster than units; the data of an empty text may be null, which memcmp
-        // must not be given.
-        return left.size() == right.size() &&
-               (left.empty() || std::memcmp(left.data(), right.data(), left.size() * sizeof(char16_t)) == 0);
-    }
+/// The hash of a standard table keyed by texts that a file chooses.
+class SecretTextHash {
+public:
+    using is_transparent = void;
+
+    explicit SecretTextHash(std::uint64_t multiplier = SecretMultiplier()) : multiplier_(multiplier) {}
+
+    std::size_t operator()(std::string_view text) const noexcept { return ByUnits::Hash(text, multiplier_); }
+
+private:
+    std::uint64_t multiplier_;
 };
 
 } // namespace Orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/hashing.h"
 #include "base/non_copyable.h"
 #include "platform/sax_reader.h"
 
@@ -56,11 +57,6 @@ public:
 private:
     using Uris = std::vector<std::string>;
 
-    struct TransparentHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
-    };
-
     struct Declaration {
         std::size_t depth;
         Uris* uris;
@@ -115,7 +111,7 @@ private:
     void RequireDistinctExpandedNames(std::span<const SAXAttr> attributes);
 
     /// The URIs bound to each prefix, the latest last; the empty prefix stands for the default namespace.
-    std::unordered_map<std::string, Uris, TransparentHash, std::equal_to<>> bindings_;
+    std::unordered_map<std::string, Uris, SecretTextHash, std::equal_to<>> bindings_;
     Uris* defaults_ = nullptr;
     std::vector<Declaration> declarations_;
     std::size_t depth_ = 0;
@@ -125,7 +121,7 @@ private:
     std::size_t lastGeneration_ = 0;
     std::string lastUriText_;
     /// Whether a character beyond ASCII may start a name, by its UTF-8.
-    std::unordered_map<std::string, bool, TransparentHash, std::equal_to<>> nameStarts_;
+    std::unordered_map<std::string, bool, SecretTextHash, std::equal_to<>> nameStarts_;
     std::vector<std::pair<SaxText, SaxText>> expandedNames_;
 };
 
