@@ -5,13 +5,6 @@
 namespace Orvane {
 namespace {
 
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-    std::string bytes;
-    for (const char16_t unit : text)
-        bytes += {static_cast<char>(unit >> (bigEndian ? 8 : 0)), static_cast<char>(unit >> (bigEndian ? 0 : 8))};
-    return bytes;
-}
-
 TEST(SaxReader, ResolvesNamespacesAndReferences) {
     Recorder recorder;
     EXPECT_EQ(recorder.Read("\xEF\xBB\xBF<?xml version='1.0'?>\r\n<!-- <!DOCTYPE a> -->"

@@ -10,6 +10,14 @@
 
 namespace Orvane {
 
+/// The bytes of a text in UTF-16.
+inline std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : text)
+        bytes += {static_cast<char>(unit >> (bigEndian ? 8 : 0)), static_cast<char>(unit >> (bigEndian ? 0 : 8))};
+    return bytes;
+}
+
 /// A document in memory, handed over in the pieces that the reader asks for.
 class WholeDocument final : public XmlSource {
 public:

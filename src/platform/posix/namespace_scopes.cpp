@@ -109,7 +109,8 @@ bool NamespaceScopes::StartsName(std::string_view text) {
     if (text.empty()) return false;
     if (static_cast<unsigned char>(text.front()) < 0x80) return IsAsciiLetter(text.front()) || text.front() == '_';
 
-    // Expat has given the name whole, so it is well-formed UTF-8. Such names are rare, their characters rarer.
+    // Expat has given the name whole, so it is well-formed UTF-8. Such names are rare, their characters rarer. Its
+    // tables for UTF-8 answer, whatever the document's encoding.
     const auto sequence = ReadUtf8Sequence(text);
     if (!sequence) Refuse();
     const auto character = text.substr(0, sequence->length);

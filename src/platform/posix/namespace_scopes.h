@@ -17,10 +17,11 @@ namespace Orvane {
 /// The namespaces in scope while expat reads names as they are written. Resolving them here costs less than expat's own
 /// namespace processing, which copies the URI into every name, though nearly every document uses one throughout.
 ///
-/// Fails with FilterStatus::Failed for exactly the names and declarations that expat refuses when it processes
-/// namespaces itself: a name that is not a qualified name, an unbound prefix, a reserved prefix or URI bound
-/// otherwise, a prefix declared empty, two attributes with one expanded name; and for a URI longer than
-/// LongestNamespaceUri.
+/// Fails with FilterStatus::Failed for the names and declarations that expat refuses when it processes namespaces
+/// itself: a name that is not a qualified name, an unbound prefix, a reserved prefix or URI bound otherwise, a prefix
+/// declared empty, two attributes with one expanded name; and for a URI longer than LongestNamespaceUri. Expat's
+/// tables for UTF-8 decide which characters may start a local name, in every encoding: those for UTF-16 and
+/// ISO-8859-1 would also take ª, µ and º, which are not name characters.
 class NamespaceScopes : NonCopyable {
 public:
     struct Element {

@@ -9,9 +9,12 @@
 
 #include <expat.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvane {
@@ -82,8 +85,16 @@ std::u16string ReadByTheReader(const std::string& document) {
     return recorder.Read(document) == FilterStatus::Ok ? recorder.events : u"refused";
 }
 
+/// The document in UTF-8 and in UTF-16, whose names expat reads by other tables.
+std::array<std::string, 2> Encodings(const std::string& document) {
+    auto utf16 = Utf16(u"\uFEFF", false);
+    utf16 += Utf16(ToUtf16(document), false);
+    return {document, std::move(utf16)};
+}
+
 void ExpectAsNamespaceAwareExpat(const std::string& document) {
-    EXPECT_EQ(ReadByTheReader(document), NamespaceAwareExpat().Read(document)) << document;
+    for (const auto& encoded : Encodings(document))
+        EXPECT_EQ(ReadByTheReader(encoded), NamespaceAwareExpat().Read(encoded)) << document;
 }
 
 const std::string XmlUri = "http://www.w3.org/XML/1998/namespace";
@@ -158,6 +169,10 @@ TEST(XmlNamespaces, ProcessingInstructionsAndReferences) {
         ExpectAsNamespaceAwareExpat(document);
 }
 
+// Expat's tables for UTF-16 and ISO-8859-1 let these start a name, as its tables for UTF-8 do not. They are not name
+// characters, and a local name must be a name, so the reader refuses them after a prefix in every encoding.
+constexpr char32_t NoNameCharacters[] = {U'\u00AA', U'\u00B5', U'\u00BA'};
+
 TEST(XmlNamespaces, EveryCharacterThatMayFollowAPrefix) {
     std::vector<char32_t> characters;
     for (char32_t character = 0x20; character < 0x10000; ++character) {
@@ -181,8 +196,12 @@ TEST(XmlNamespaces, EveryCharacterThatMayFollowAPrefix) {
         }
         // Twice, so that the second is answered from what the first learnt.
         const std::string document = "<r xmlns:a='u'><a:" + utf8 + "/><a:" + utf8 + "x a:" + utf8 + "='1'/></r>";
-        const auto expected = NamespaceAwareExpat().Read(document);
-        ASSERT_EQ(ReadByTheReader(document), expected) << static_cast<std::uint32_t>(character);
+        for (const auto& encoded : Encodings(document)) {
+            const auto expected =
+                std::ranges::count(NoNameCharacters, character) ? u"refused" : NamespaceAwareExpat().Read(encoded);
+            ASSERT_EQ(ReadByTheReader(encoded), expected)
+                << static_cast<std::uint32_t>(character) << (encoded == document ? " in UTF-8" : " in UTF-16");
+        }
     }
 }
 
