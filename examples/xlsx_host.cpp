@@ -65,6 +65,8 @@ void PrintSheetNames(const std::vector<std::uint8_t>& workbook) {
         std::cout << "Sheet: " << Utf8(text) << '\n';
         name += text.size() + 1;
     }
+    // Kept even where the import then ends the process.
+    std::cout.flush();
 }
 
 std::vector<std::byte> Import(const std::vector<std::uint8_t>& workbook, const std::u16string& sheet, HDC referenceDC) {
