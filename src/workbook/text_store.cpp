@@ -69,17 +69,31 @@ StringItem TextStore::FromElement(const DOM::Element& element, const ThemeColorL
         const auto* const text = parent.FindChild(LocalName(u"t"));
         return text ? text->GetTextContent(textBuffer_) : std::u16string_view();
     };
-    if (!element.FindChild(LocalName(u"r"))) return FromText(textOf(element));
+    // A string holds its text ahead of its runs, so a t after the first r is no part of it.
+    const DOM::Element* leadingText = nullptr;
+    const DOM::Element* firstRun = nullptr;
+    for (const auto& child : element.GetChildElements()) {
+        if (child.name == LocalName(u"r")) {
+            firstRun = &child;
+            break;
+        }
+        if (!leadingText && child.name == LocalName(u"t")) leadingText = &child;
+    }
+    const auto leading = leadingText ? leadingText->GetTextContent(textBuffer_) : std::u16string_view();
+    if (!firstRun) return FromText(leading);
 
     runs_.clear();
     std::size_t length = 0;
-    for (const auto& run : element.GetChildElementsByName(LocalName(u"r"))) {
-        const auto text = KeepDisplayText(textOf(run));
-        if (text.empty()) continue;
-        const auto* const properties = run.FindChild(LocalName(u"rPr"));
-        runs_.push_back({text, properties ? &arena_.Make<QBLogFont>(ParseFont(*properties, themeColors)) : nullptr});
-        length += text.size();
-    }
+    const auto add = [&](std::u16string_view text, const DOM::Element* properties) {
+        const auto shown = KeepDisplayText(text);
+        if (shown.empty()) return;
+        runs_.push_back({shown, properties ? &arena_.Make<QBLogFont>(ParseFont(*properties, themeColors)) : nullptr});
+        length += shown.size();
+    };
+    // Without properties of its own, the leading text takes the cell's font.
+    add(leading, nullptr);
+    for (const auto& run : DOM::ElementRange(firstRun, LocalName(u"r")))
+        add(textOf(run), run.FindChild(LocalName(u"rPr")));
     return {arena_.Copy<RichTextRun>(runs_), length};
 }
 

@@ -46,7 +46,7 @@ public:
     /// The text of the run that FromText gives; empty where it gives none.
     std::u16string_view FromValue(std::u16string_view text);
 
-    /// The r children of an si or is element; without any, its first t child.
+    /// The first t child of an si or is element, then its r children; a t after the first r is not read.
     StringItem FromElement(const DOM::Element& element, const ThemeColorList& themeColors);
 
     StringId AddString(std::u16string_view text);

@@ -49,13 +49,18 @@ TEST(Cells, ShowTheirValuesByType) {
         {"<c t='e'><v>#N/A</v></c>", u"", false, Left},
         {"<c t='str' s='1'><v>1\n2</v></c>", u"1\v2", true, Left},
         {"<c t='str'><v>\t\xF0\x9F\x98\x80\r\n</v></c>", u"\t\U0001F600\v", true, Left},
-        {"<c t='s'><v>2</v></c>", u"rich", false, Left},
-        {"<c t='s'><v>0</v><v>1</v><v>3</v><v>-1</v><v>x</v><v>2</v></c>", u"firstrich", false, Left},
-        {"<c t='s'><v>2</v><v>0</v><v>0</v></c>", u"richfirstfirst", false, Left},
+        {"<c t='s'><v>2</v></c>", u"plainrich", false, Left},
+        {"<c t='s'><v>0</v><v>1</v><v>3</v><v>-1</v><v>x</v><v>2</v></c>", u"firstplainrich", false, Left},
+        {"<c t='s'><v>2</v><v>0</v><v>0</v></c>", u"plainrichfirstfirst", false, Left},
         {"<c><v>1</v><v>2</v></c>", u"12", true, Right},
         {"<c t='inlineStr'><v>1</v><is><t>a</t><t>b</t></is></c>", u"a", false, Left},
         {"<c t='str'><is><t>a</t></is></c>", u"", true, Left},
         {"<c t='inlineStr'><is><r><t>a</t></r><rPh><r><t>x</t></r></rPh><r><t>b</t></r></is></c>", u"ab", false, Left},
+        // The text before the runs comes first; a second text, or one after the runs, is no part of the string.
+        {"<c t='inlineStr'><is><t>a</t><r><t>b</t></r><r><t>c</t></r></is></c>", u"abc", false, Left},
+        {"<c t='inlineStr'><is><t>a</t><t>x</t><rPh><t>y</t></rPh><r><t>b</t></r><t>z</t></is></c>", u"ab", false,
+         Left},
+        {"<c t='inlineStr'><is><r><t>b</t></r><t>z</t></is></c>", u"b", false, Left},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.cell);
@@ -146,6 +151,37 @@ TEST(Cells, RunsOfOneFontAreJoinedAndThoseWithoutTakeTheCells) {
     EXPECT_EQ(std::tuple(runs[0].text, runs[0].font.weight, runs[0].font.face), std::tuple(u"ab", 700, u"Calibri"));
     EXPECT_EQ(std::tuple(runs[1].text, runs[1].color), std::tuple(u"c", 0x0000FFU));
     EXPECT_EQ(std::tuple(runs[2].text, runs[2].font.weight, runs[2].font.face), std::tuple(u"d\n", 400, u"Cell"));
+}
+
+// In a row as it streams past, in a row that a section holds, and in a shared string alike.
+TEST(Cells, TextBeforeRunsComesFirstInTheCellsFont) {
+    const std::string strings[] = {
+        "<t>a\n</t><r><rPr><b/></rPr><t>b</t></r><r><t>c</t></r>",
+        "<t/><r><rPr><b/></rPr><t>b</t></r><r><t>c</t></r>",
+    };
+    const std::vector<std::tuple<std::u16string, int, std::u16string>> expected[] = {
+        {{u"a\v", 400, u"Cell"}, {u"b", 700, u"Calibri"}, {u"c\n", 400, u"Cell"}},
+        {{u"b", 700, u"Calibri"}, {u"c\n", 400, u"Cell"}},
+    };
+    for (std::size_t at = 0; at < std::size(strings); ++at) {
+        const auto cells = "<c t='s'><v>0</v></c><c t='inlineStr'><is>" + strings[at] + "</is></c>";
+        for (const auto& sheet :
+             {SheetData("<row>" + cells + "</row>"), "<cols>" + cells + "<row/></cols>" + SheetData("")}) {
+            SCOPED_TRACE(sheet);
+            const auto table = ImportTable(Workbook{
+                .sheet = sheet,
+                .styles = "<fonts><font><name val='Cell'/></font></fonts><cellXfs><xf fontId='0'/></cellXfs>",
+                .sharedStrings = "<si>" + strings[at] + "</si>",
+            });
+            ASSERT_EQ(table.rows.size(), 1U);
+            for (const auto& cell : table.rows[0]) {
+                std::vector<std::tuple<std::u16string, int, std::u16string>> runs;
+                for (const auto& run : cell.runs)
+                    runs.emplace_back(run.text, run.font.weight, run.font.face);
+                EXPECT_EQ(runs, expected[at]);
+            }
+        }
+    }
 }
 
 TEST(Cells, UnitsThatTheHostCannotShowAreDropped) {
