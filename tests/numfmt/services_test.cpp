@@ -3,9 +3,11 @@
 #include "numfmt/format_tables.h"
 #include "numfmt/lenient_number.h"
 #include "support/host.h"
+#include "support/import.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace Orvane {
@@ -58,6 +60,28 @@ TEST(BuiltInNumberFormats, AreValidAndFoundById) {
     }
     EXPECT_EQ(FindBuiltInNumberFormat(0), nullptr);
     EXPECT_EQ(FindBuiltInNumberFormat(23), nullptr);
+}
+
+TEST(BuiltInNumberFormats, ShowTheTimesOfImportedCells) {
+    const struct {
+        int id;
+        std::u16string_view code;
+        std::u16string_view text;
+    } cases[] = {
+        {14, u"mm-dd-yy", u"12-30-99"}, {22, u"m/d/yy h:mm", u"12/30/99 13:30"},
+        {45, u"mm:ss", u"30:55"},       {46, u"[h]:mm:ss", u"13:30:55"},
+        {47, u"mm:ss.0", u"30:55.2"},
+    };
+    for (const auto& [id, code, text] : cases) {
+        // 13:30:55.2 on the first day.
+        const auto cell = ImportTable(Workbook{
+                                          .sheet = SheetData("<row><c><v>0.5631388889</v></c></row>"),
+                                          .styles = "<cellXfs><xf numFmtId='" + std::to_string(id) + "'/></cellXfs>",
+                                      })
+                              .rows[0][0];
+        EXPECT_EQ(cell.text, text) << id;
+        EXPECT_EQ(cell.numberFormat, code) << id;
+    }
 }
 
 TEST(ToHostNumberFormat, KeepsWhatTheHostKnowsOfTheFirstSection) {
