@@ -76,7 +76,7 @@ public:
 private:
     void ReadElement() {
         const char16_t next = PeekChar();
-        if (next == u'\\' || IsLiteralDisplayChar(next)) return ReadLiteralText();
+        if (next == u'\\' || IsLiteral(next)) return ReadLiteralText();
 
         switch (next) {
         case u'"': return ReadQuotedText();
@@ -114,7 +114,7 @@ private:
 
     void ReadLiteralText() {
         std::u16string text;
-        while (!AtEnd() && (ConsumeIf(u'\\') || IsLiteralDisplayChar(PeekChar())))
+        while (!AtEnd() && (ConsumeIf(u'\\') || IsLiteral(PeekChar())))
             text += ConsumeChar();
         Append(TextFragment{std::move(text)});
     }
@@ -218,6 +218,11 @@ private:
     char16_t ReadOperand() {
         ++position_;
         return ConsumeChar();
+    }
+
+    /// A date or time shows a comma as it stands, where a number would group or scale by it.
+    bool IsLiteral(char16_t unit) const {
+        return IsLiteralDisplayChar(unit) || (unit == u',' && parsed_.category == NumberFormatCategory::DateTime);
     }
 
     NumberFormatSection& Section() { return parsed_.sections.back(); }

@@ -68,7 +68,7 @@ struct FormulaCase {
 /// What the host is shown for each formula's result in its code.
 void ExpectFormulaResults(std::initializer_list<FormulaCase> cases) {
     for (const auto& [formula, code, text] : cases) {
-        SCOPED_TRACE(testing::PrintToString(formula));
+        SCOPED_TRACE(testing::PrintToString(formula) + " in " + testing::PrintToString(code));
         BSTR out = nullptr;
         EXPECT_EQ(GetFormulaResult(0, Testing::HostText(formula), Testing::HostText(code), 1, 1, nullptr, 0, &out),
                   ORVANE_OK);
@@ -200,6 +200,26 @@ TEST_F(Formatting, DatesAndTimesShowEachUnit) {
         {u"AM/PM h", NewYear2024, u"AM 12"},
         {u"h:mm A/P", NewYear2024 + 0.75, u"6:00 P"},
         {u"[$-409]ggeeb2yy_)", NewYear2024, u"24"},
+    });
+}
+
+/// Codes that the host validates, with what it is shown for 45000.5 (2023-03-15 12:00) in each.
+void ExpectShownAtNoon(std::initializer_list<std::pair<const char16_t*, std::u16string_view>> cases) {
+    for (const auto& [code, text] : cases) {
+        std::uint32_t position = 77;
+        EXPECT_EQ(ValidateNumberFormat(Testing::HostText(code), &position), ORVANE_OK) << testing::PrintToString(code);
+        ExpectFormulaResults({{u"45000.5", code, text}});
+    }
+}
+
+TEST_F(Formatting, ADateOrTimeShowsItsCommas) {
+    ExpectShownAtNoon({
+        {u"d, mmm", u"15, Mar"},
+        {u"ddd, d mmm yyyy", u"Wed, 15 Mar 2023"},
+        {u"[$-409]mmmm d, yyyy;@", u"March 15, 2023"},
+        {u"h:mm,ss", u"12:00,00"},
+        {u"#,##0", u"45,001"},
+        {u"0.0,", u"45.0"},
     });
 }
 
