@@ -223,6 +223,33 @@ TEST_F(Formatting, ADateOrTimeShowsItsCommas) {
     });
 }
 
+TEST_F(Formatting, TheDateCodesThatSpreadsheetsWriteShowTheirDates) {
+    ExpectShownAtNoon({
+        {u"[$-F800]dddd, mmmm dd, yyyy", u"Wednesday, March 15, 2023"},
+        {u"[$-409]mmmm d, yyyy;@", u"March 15, 2023"},
+        {u"ddd, d mmm yyyy", u"Wed, 15 Mar 2023"},
+        {u"mmm d, yyyy h:mm AM/PM", u"Mar 15, 2023 12:00 PM"},
+        {u"d, mmm", u"15, Mar"},
+        {u"YYYY-MM-DD", u"2023-03-15"},
+        {u"DD/MM/YYYY HH:MM:SS", u"15/03/2023 12:00:00"},
+        {u"MMM D, YYYY", u"Mar 15, 2023"},
+        {u"Mmmm", u"March"},
+        {u"h:mm am/pm", u"12:00 PM"},
+        {u"h:mm a/p", u"12:00 p"},
+        {u"#,##0", u"45,001"},
+        {u"0.0,", u"45.0"},
+    });
+}
+
+TEST_F(Formatting, CapitalsCountAsTheirLettersAndAPShowsItsOwn) {
+    ExpectShownAtNoon({
+        {u"[H]:Mm [MM] [sS]", u"1080012:00 64800720 3888043200"},
+        {u"HH:mm:Ss", u"12:00:00"},
+        {u"Am/pM A/p a/P", u"PM p P"},
+        {u"yYyY mMmMm", u"2023 M"},
+    });
+}
+
 TEST_F(Formatting, AnMIsMinutesNextToHoursOrSeconds) {
     const double time = NewYear2024 + 7.0 / 1440;
     ExpectTexts({

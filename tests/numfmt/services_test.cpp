@@ -101,6 +101,25 @@ TEST(ToHostNumberFormat, KeepsWhatTheHostKnowsOfTheFirstSection) {
         EXPECT_EQ(ToHostNumberFormat(code), hostForm);
 }
 
+TEST(ToHostNumberFormat, GivesACodeThatReadsAsItself) {
+    ResetProcessState();
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"[$-F800]dddd, mmmm dd, yyyy", uR"(dddd\, mmmm dd\, yyyy)"},
+        {u"[$-409]mmmm d, yyyy;@", uR"(mmmm d\, yyyy)"},
+        {u"DD/MM/YYYY HH:MM:SS", u"dd/mm/yyyy hh:mm:ss"},
+        {u"Mmmm [H]:Mm:sS", u"mmmm [h]:mm:ss"},
+        {u"h:mm am/pm", u"h:mm AM/PM"},
+        {u"h:mm a/P", u"h:mm a/P"},
+        {u"#,##0 0.0,", u"#,##0 0.0,"},
+    };
+    for (const auto& [code, hostForm] : cases) {
+        SCOPED_TRACE(testing::PrintToString(code));
+        EXPECT_EQ(ToHostNumberFormat(code), hostForm);
+        EXPECT_EQ(ToHostNumberFormat(hostForm), hostForm);
+        EXPECT_EQ(FormatValue(45000.5, hostForm, false), FormatValue(45000.5, code, false));
+    }
+}
+
 TEST(ParseNumberText, FindsTheFirstNumberAnywhere) {
     const std::pair<std::u16string_view, std::optional<double>> cases[] = {
         {u"abc12.5xyz", 12.5}, {u"$-1.5e2", -150}, {u"1,234", 1}, {u"12EUR", 12},  {u"- .x.5", 0.5}, {u"abc 5%", 0.05},
