@@ -59,6 +59,7 @@ std::optional<NumberFormatFragment> AsCondition(std::u16string_view content) {
     return std::nullopt;
 }
 
+/// "[h]", "[mm]", "[SS]" and the like: the totals of hours, minutes or seconds.
 std::optional<NumberFormatFragment> AsElapsedTime(std::u16string_view content) {
     const auto unit = content.size() <= 2 ? UnitOfLetter(content.front()) : std::nullopt;
     if (!unit || UnitOfLetter(content.back()) != unit) return std::nullopt;
