@@ -73,7 +73,7 @@ public:
     }
 
     void operator()(AMPMFragment marker) {
-        *unit_++ = afternoon_ ? u'P' : u'A';
+        *unit_++ = afternoon_ ? marker.afternoon : marker.morning;
         if (!marker.shortForm) *unit_++ = u'M';
     }
 

@@ -84,7 +84,9 @@ struct CodeWriter {
     Text operator()(TextPlaceholderFragment) const { return u"@"; }
     Text operator()(PercentFragment) const { return u"%"; }
     Text operator()(RepeatNextCharFragment repeat) const { return {u'*', repeat.character}; }
-    Text operator()(AMPMFragment marker) const { return marker.shortForm ? u"A/P" : u"AM/PM"; }
+    Text operator()(AMPMFragment marker) const {
+        return marker.shortForm ? Text{marker.morning, u'/', marker.afternoon} : u"AM/PM";
+    }
     Text operator()(NextCharWidthFragment width) const { return {u'_', width.character}; }
 };
 

@@ -104,6 +104,9 @@ struct RepeatNextCharFragment {
 
 struct AMPMFragment {
     bool shortForm;
+    /// What the short form shows before and after noon; the long one adds an "M".
+    char16_t morning = u'A';
+    char16_t afternoon = u'P';
 };
 
 struct NextCharWidthFragment {

@@ -4,7 +4,8 @@
 
 namespace Orvane {
 
-/// Appends the value in the general format: as "%.10g" writes it in the "C" locale, but zero without a sign.
+/// Appends the value in the general format: its decimal of 15 significant digits rounded half away from zero to 10, as
+/// "%.10g" writes such digits in the "C" locale, and zero without a sign.
 void FormatGeneral(std::u16string& out, double value);
 
 } // namespace Orvane

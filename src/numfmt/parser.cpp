@@ -1,5 +1,7 @@
 #include "numfmt/parser.h"
 
+#include "base/text.h"
+
 #include <algorithm>
 #include <ranges>
 #include <string>
@@ -18,14 +20,19 @@ using namespace Import::Parsers;
     Reject("Unexpected end of input.", position);
 }
 
-/// Every "m" is a month until its neighbours are known.
+/// Every "m" is a month until its neighbours are known. Only the common units have capitals too: an "E" is an exponent.
 std::optional<TimeUnit> UnitOfLetter(char16_t letter) {
     switch (letter) {
-    case u'y': return TimeUnit::Year;
-    case u'm': return TimeUnit::Month;
-    case u'd': return TimeUnit::Day;
-    case u'h': return TimeUnit::Hour;
-    case u's': return TimeUnit::Second;
+    case u'y':
+    case u'Y': return TimeUnit::Year;
+    case u'm':
+    case u'M': return TimeUnit::Month;
+    case u'd':
+    case u'D': return TimeUnit::Day;
+    case u'h':
+    case u'H': return TimeUnit::Hour;
+    case u's':
+    case u'S': return TimeUnit::Second;
     case u'r': return TimeUnit::R;
     case u'g': return TimeUnit::G;
     case u'e': return TimeUnit::E;
@@ -52,11 +59,18 @@ std::optional<NumberFormatFragment> AsCondition(std::u16string_view content) {
     return std::nullopt;
 }
 
+/// "[h]", "[mm]", "[SS]" and the like: the totals of hours, minutes or seconds.
 std::optional<NumberFormatFragment> AsElapsedTime(std::u16string_view content) {
-    if (content == u"h" || content == u"hh") return TimeFormatFragment{TimeUnit::Hour, content.size(), true};
-    if (content == u"m" || content == u"mm") return TimeFormatFragment{TimeUnit::Minute, content.size(), true};
-    if (content == u"s" || content == u"ss") return TimeFormatFragment{TimeUnit::Second, content.size(), true};
+    const auto unit = content.size() <= 2 ? UnitOfLetter(content.front()) : std::nullopt;
+    if (!unit || UnitOfLetter(content.back()) != unit) return std::nullopt;
+    if (unit == TimeUnit::Month) return TimeFormatFragment{TimeUnit::Minute, content.size(), true};
+    if (unit == TimeUnit::Hour || unit == TimeUnit::Second) return TimeFormatFragment{*unit, content.size(), true};
     return std::nullopt;
+}
+
+/// Whether the text starts with the lower-case prefix, in either case.
+bool StartsWithInEitherCase(std::u16string_view text, std::u16string_view prefix) {
+    return text.size() >= prefix.size() && std::ranges::equal(text.substr(0, prefix.size()), prefix, {}, ToLowerCase);
 }
 
 /// Cuts a code into its fragments. Each Read function starts on the first character of its element.
@@ -76,7 +90,7 @@ public:
 private:
     void ReadElement() {
         const char16_t next = PeekChar();
-        if (next == u'\\' || IsLiteralDisplayChar(next)) return ReadLiteralText();
+        if (next == u'\\' || IsLiteral(next)) return ReadLiteralText();
 
         switch (next) {
         case u'"': return ReadQuotedText();
@@ -96,7 +110,7 @@ private:
             if (parsed_.category == NumberFormatCategory::Number) return ReadNumberSymbol();
             return ReadDateTimeSymbol();
         default:
-            if (next == u'A' || next == u'b' || UnitOfLetter(next)) return ReadDateTimeSymbol();
+            if (ToLowerCase(next) == u'a' || next == u'b' || UnitOfLetter(next)) return ReadDateTimeSymbol();
             Reject("Unexpected token in generic state.", position_);
         }
     }
@@ -114,7 +128,7 @@ private:
 
     void ReadLiteralText() {
         std::u16string text;
-        while (!AtEnd() && (ConsumeIf(u'\\') || IsLiteralDisplayChar(PeekChar())))
+        while (!AtEnd() && (ConsumeIf(u'\\') || IsLiteral(PeekChar())))
             text += ConsumeChar();
         Append(TextFragment{std::move(text)});
     }
@@ -188,22 +202,24 @@ private:
 
         const char16_t letter = PeekChar();
         const auto unit = UnitOfLetter(letter);
-        if (!unit) return letter == u'A' ? ReadAmPm() : ReadCalendarId();
+        if (!unit) return ToLowerCase(letter) == u'a' ? ReadAmPm() : ReadCalendarId();
 
         const auto start = position_;
-        const TimeFormatFragment time{*unit, ConsumeRun(letter)};
+        const TimeFormatFragment time{*unit,
+                                      ConsumeWhile([unit](char16_t next) { return UnitOfLetter(next) == unit; })};
         if (!time.IsValid()) Reject("Invalid date / time placeholder length.", start);
         Append(time);
     }
 
+    /// "AM/PM" shows capitals whatever its case, "A/P" its own letters.
     void ReadAmPm() {
         const auto rest = code_.substr(position_);
-        const bool shortForm = rest.starts_with(u"A/P");
-        const std::u16string_view marker = shortForm ? u"A/P" : u"AM/PM";
+        const bool shortForm = StartsWithInEitherCase(rest, u"a/p");
+        const std::u16string_view marker = shortForm ? u"a/p" : u"am/pm";
         if (rest.size() < marker.size()) RejectEndOfInput(position_);
-        if (!rest.starts_with(marker)) Reject("Unexpected tokens in AM/PM state.", position_);
+        if (!StartsWithInEitherCase(rest, marker)) Reject("Unexpected tokens in AM/PM state.", position_);
         position_ += marker.size();
-        Append(AMPMFragment{shortForm});
+        Append(shortForm ? AMPMFragment{true, rest[0], rest[2]} : AMPMFragment{false});
     }
 
     /// A "b" that ends the code is accepted, and means nothing.
@@ -218,6 +234,11 @@ private:
     char16_t ReadOperand() {
         ++position_;
         return ConsumeChar();
+    }
+
+    /// A date or time shows a comma as it stands, where a number would group or scale by it.
+    bool IsLiteral(char16_t unit) const {
+        return IsLiteralDisplayChar(unit) || (unit == u',' && parsed_.category == NumberFormatCategory::DateTime);
     }
 
     NumberFormatSection& Section() { return parsed_.sections.back(); }
@@ -242,11 +263,16 @@ private:
         return found;
     }
 
+    template <typename Matches>
+    std::size_t ConsumeWhile(Matches matches) {
+        const auto start = position_;
+        while (!AtEnd() && matches(code_[position_]))
+            ++position_;
+        return position_ - start;
+    }
+
     std::size_t ConsumeRun(char16_t wanted) {
-        std::size_t count = 0;
-        while (ConsumeIf(wanted))
-            ++count;
-        return count;
+        return ConsumeWhile([wanted](char16_t next) { return next == wanted; });
     }
 
     std::u16string_view code_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -57,12 +59,25 @@ TEST_F(Formatting, GeneralHasTenSignificantDigits) {
     });
 }
 
+struct FormulaCase {
+    const char16_t* formula;
+    const char16_t* code;
+    std::u16string_view text;
+};
+
+/// What the host is shown for each formula's result in its code.
+void ExpectFormulaResults(std::initializer_list<FormulaCase> cases) {
+    for (const auto& [formula, code, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(formula) + " in " + testing::PrintToString(code));
+        BSTR out = nullptr;
+        EXPECT_EQ(GetFormulaResult(0, Testing::HostText(formula), Testing::HostText(code), 1, 1, nullptr, 0, &out),
+                  ORVANE_OK);
+        EXPECT_EQ(Testing::TakeString(out), text);
+    }
+}
+
 TEST(NumberCodes, RoundTheFifteenDigitDecimalHalfAwayFromZero) {
-    const struct {
-        const char16_t* formula;
-        const char16_t* code;
-        const char16_t* text;
-    } cases[] = {
+    ExpectFormulaResults({
         {u"43.625", u"0.00", u"43.63"},
         {u"-43.625", u"0.00", u"-43.63"},
         {u"44.275", u"#,##0.00", u"44.28"},
@@ -83,13 +98,50 @@ TEST(NumberCodes, RoundTheFifteenDigitDecimalHalfAwayFromZero) {
         {u"-0.4", u"0", u"-0"},
         {u"0.005", u"0.00", u"0.01"},
         {u"0.00049", u"0.000", u"0.000"},
-    };
-    for (const auto& [formula, code, text] : cases) {
-        SCOPED_TRACE(testing::PrintToString(formula));
+    });
+}
+
+// Its ten digits come from the same decimal as those of the codes, and it writes them as "%.10g" would.
+TEST(GeneralFormat, RoundsTheFifteenDigitDecimalToTenDigits) {
+    ExpectFormulaResults({
+        {u"12345678.905", u"", u"12345678.91"},
+        {u"12345678.905", u"0.000", u"12345678.905"},
+        {u"-12345678.905", u"", u"-12345678.91"},
+        {u"1234567890.5", u"", u"1234567891"},
+        {u"47422574905", u"", u"4.742257491e+10"},
+        {u"0.000012345678905", u"", u"1.234567891e-05"},
+        {u"9999999999.5", u"", u"1e+10"},
+        {u"0.99999999995", u"", u"1"},
+        {u"0.000099999999995", u"", u"0.0001"},
+        {u"12345.67890123", u"", u"12345.6789"},
+        {u"0.1+0.2", u"", u"0.3"},
+        {u"-2/3", u"", u"-0.6666666667"},
+        {u"-1E-300*1.5", u"", u"-1.5e-300"},
+        {u"1E+300*1.5", u"", u"1.5e+300"},
+        {u"PRODUCT(-1,0)", u"", u"0"},
+        {u"-0.000000001/3", u"", u"-3.333333333e-10"},
+    });
+
+    // Where the eleventh digit is not 4 or 5, the binary value rounds to the same ten digits, which must be written as
+    // the C library writes them.
+    std::mt19937_64 random(19);
+    for (int n = 0; n < 5000; ++n) {
+        auto digits = std::to_string(10'000'000'000'000 + random() % 90'000'000'000'000);
+        digits.resize(1 + random() % digits.size());
+        if (digits.size() > 10 && (digits[10] == '4' || digits[10] == '5')) digits[10] = '0';
+        const auto power = n % 2 ? static_cast<int>(random() % 31) - 15 : static_cast<int>(random() % 590) - 290;
+        const auto text = (n % 3 ? "0." : "-0.") + digits + 'e' + std::to_string(power);
+
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        std::array<char, 32> expected;
+        const auto end = std::to_chars(expected.begin(), expected.end(), value, std::chars_format::general, 10).ptr;
+        const std::u16string host(text.begin(), text.end());
         BSTR out = nullptr;
-        EXPECT_EQ(GetFormulaResult(0, Testing::HostText(formula), Testing::HostText(code), 1, 1, nullptr, 0, &out),
+        ASSERT_EQ(GetFormulaResult(0, nullptr, nullptr, 1, 1, Testing::HostText(host),
+                                   static_cast<std::uint32_t>(host.size() + 1), &out),
                   ORVANE_OK);
-        EXPECT_EQ(Testing::TakeString(out), text);
+        ASSERT_EQ(Testing::TakeString(out), std::u16string(expected.data(), end)) << text;
     }
 }
 
@@ -148,6 +200,53 @@ TEST_F(Formatting, DatesAndTimesShowEachUnit) {
         {u"AM/PM h", NewYear2024, u"AM 12"},
         {u"h:mm A/P", NewYear2024 + 0.75, u"6:00 P"},
         {u"[$-409]ggeeb2yy_)", NewYear2024, u"24"},
+    });
+}
+
+/// Codes that the host validates, with what it is shown for 45000.5 (2023-03-15 12:00) in each.
+void ExpectShownAtNoon(std::initializer_list<std::pair<const char16_t*, std::u16string_view>> cases) {
+    for (const auto& [code, text] : cases) {
+        std::uint32_t position = 77;
+        EXPECT_EQ(ValidateNumberFormat(Testing::HostText(code), &position), ORVANE_OK) << testing::PrintToString(code);
+        ExpectFormulaResults({{u"45000.5", code, text}});
+    }
+}
+
+TEST_F(Formatting, ADateOrTimeShowsItsCommas) {
+    ExpectShownAtNoon({
+        {u"d, mmm", u"15, Mar"},
+        {u"ddd, d mmm yyyy", u"Wed, 15 Mar 2023"},
+        {u"[$-409]mmmm d, yyyy;@", u"March 15, 2023"},
+        {u"h:mm,ss", u"12:00,00"},
+        {u"#,##0", u"45,001"},
+        {u"0.0,", u"45.0"},
+    });
+}
+
+TEST_F(Formatting, TheDateCodesThatSpreadsheetsWriteShowTheirDates) {
+    ExpectShownAtNoon({
+        {u"[$-F800]dddd, mmmm dd, yyyy", u"Wednesday, March 15, 2023"},
+        {u"[$-409]mmmm d, yyyy;@", u"March 15, 2023"},
+        {u"ddd, d mmm yyyy", u"Wed, 15 Mar 2023"},
+        {u"mmm d, yyyy h:mm AM/PM", u"Mar 15, 2023 12:00 PM"},
+        {u"d, mmm", u"15, Mar"},
+        {u"YYYY-MM-DD", u"2023-03-15"},
+        {u"DD/MM/YYYY HH:MM:SS", u"15/03/2023 12:00:00"},
+        {u"MMM D, YYYY", u"Mar 15, 2023"},
+        {u"Mmmm", u"March"},
+        {u"h:mm am/pm", u"12:00 PM"},
+        {u"h:mm a/p", u"12:00 p"},
+        {u"#,##0", u"45,001"},
+        {u"0.0,", u"45.0"},
+    });
+}
+
+TEST_F(Formatting, CapitalsCountAsTheirLettersAndAPShowsItsOwn) {
+    ExpectShownAtNoon({
+        {u"[H]:Mm [MM] [sS]", u"1080012:00 64800720 3888043200"},
+        {u"HH:mm:Ss", u"12:00:00"},
+        {u"Am/pM A/p a/P", u"PM p P"},
+        {u"yYyY mMmMm", u"2023 M"},
     });
 }
 

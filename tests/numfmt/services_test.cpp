@@ -3,9 +3,11 @@
 #include "numfmt/format_tables.h"
 #include "numfmt/lenient_number.h"
 #include "support/host.h"
+#include "support/import.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace Orvane {
@@ -60,6 +62,28 @@ TEST(BuiltInNumberFormats, AreValidAndFoundById) {
     EXPECT_EQ(FindBuiltInNumberFormat(23), nullptr);
 }
 
+TEST(BuiltInNumberFormats, ShowTheTimesOfImportedCells) {
+    const struct {
+        int id;
+        std::u16string_view code;
+        std::u16string_view text;
+    } cases[] = {
+        {14, u"mm-dd-yy", u"12-30-99"}, {22, u"m/d/yy h:mm", u"12/30/99 13:30"},
+        {45, u"mm:ss", u"30:55"},       {46, u"[h]:mm:ss", u"13:30:55"},
+        {47, u"mm:ss.0", u"30:55.2"},
+    };
+    for (const auto& [id, code, text] : cases) {
+        // 13:30:55.2 on the first day.
+        const auto cell = ImportTable(Workbook{
+                                          .sheet = SheetData("<row><c><v>0.5631388889</v></c></row>"),
+                                          .styles = "<cellXfs><xf numFmtId='" + std::to_string(id) + "'/></cellXfs>",
+                                      })
+                              .rows[0][0];
+        EXPECT_EQ(cell.text, text) << id;
+        EXPECT_EQ(cell.numberFormat, code) << id;
+    }
+}
+
 TEST(ToHostNumberFormat, KeepsWhatTheHostKnowsOfTheFirstSection) {
     const std::pair<std::u16string_view, std::u16string_view> cases[] = {
         {u"[Red][<0]#,##0.00%_);0", u"#,##0.00%"},
@@ -75,6 +99,25 @@ TEST(ToHostNumberFormat, KeepsWhatTheHostKnowsOfTheFirstSection) {
     };
     for (const auto& [code, hostForm] : cases)
         EXPECT_EQ(ToHostNumberFormat(code), hostForm);
+}
+
+TEST(ToHostNumberFormat, GivesACodeThatReadsAsItself) {
+    ResetProcessState();
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"[$-F800]dddd, mmmm dd, yyyy", uR"(dddd\, mmmm dd\, yyyy)"},
+        {u"[$-409]mmmm d, yyyy;@", uR"(mmmm d\, yyyy)"},
+        {u"DD/MM/YYYY HH:MM:SS", u"dd/mm/yyyy hh:mm:ss"},
+        {u"Mmmm [H]:Mm:sS", u"mmmm [h]:mm:ss"},
+        {u"h:mm am/pm", u"h:mm AM/PM"},
+        {u"h:mm a/P", u"h:mm a/P"},
+        {u"#,##0 0.0,", u"#,##0 0.0,"},
+    };
+    for (const auto& [code, hostForm] : cases) {
+        SCOPED_TRACE(testing::PrintToString(code));
+        EXPECT_EQ(ToHostNumberFormat(code), hostForm);
+        EXPECT_EQ(ToHostNumberFormat(hostForm), hostForm);
+        EXPECT_EQ(FormatValue(45000.5, hostForm, false), FormatValue(45000.5, code, false));
+    }
 }
 
 TEST(ParseNumberText, FindsTheFirstNumberAnywhere) {
